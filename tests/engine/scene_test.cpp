@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.hpp"
+#include "engine/tween/tween.hpp"
+
+using namespace Palvenor::Engine;
+
+namespace {
+
+// Records its lifecycle calls into a shared journal.
+class Probe : public Component {
+  LUMI_COMPONENT(Probe)
+ public:
+  explicit Probe(std::vector<std::string>* journal = nullptr, std::string tag = "")
+      : journal_(journal), tag_(std::move(tag)) {}
+  Ref<GameObject> buddy;
+  int value = 0;
+
+ protected:
+  void Awake() override { Note("awake"); }
+  void OnEnable() override { Note("enable"); }
+  void Start() override { Note("start"); }
+  void OnDisable() override { Note("disable"); }
+  void OnDestroy() override { Note("destroy"); }
+
+ private:
+  void Note(const char* what) {
+    if (journal_) journal_->push_back(tag_ + ":" + what);
+  }
+  std::vector<std::string>* journal_;
+  std::string tag_;
+};
+
+void Step(World& world, int frames = 1) {
+  for (int i = 0; i < frames; ++i) world.Frame(1.0 / 60, {});
+}
+
+}  // namespace
+
+TEST(Scene, LifecycleFollowsActivationAndDestruction) {
+  std::vector<std::string> journal;  // outlives the world, which reports to it as it ends
+  World world;
+  auto& parent = world.CreateObject("parent");
+  auto& child = world.CreateObject("child", &parent);
+  parent.SetActive(false);
+  child.AddComponent<Probe>(&journal, "c");
+  EXPECT_TRUE(journal.empty()) << "an inactive object does not wake";
+  parent.SetActive(true);
+  EXPECT_EQ(journal, (std::vector<std::string>{"c:awake", "c:enable"}));
+  Step(world);
+  parent.SetActive(false);
+  world.Destroy(parent);
+  EXPECT_EQ(journal, (std::vector<std::string>{"c:awake", "c:enable", "c:start", "c:disable",
+                                               "c:destroy"}));
+  EXPECT_FALSE(parent.IsAlive());
+  EXPECT_FALSE(child.IsAlive());
+}
+
+TEST(Scene, HandlesTestFalseAfterDestructionAndThrowOnUse) {
+  World world;
+  auto& a = world.CreateObject("a");
+  Ref<GameObject> ref = a;
+  EXPECT_TRUE(ref);
+  world.Destroy(a);
+  EXPECT_FALSE(ref);
+  EXPECT_THROW(ref->Name(), DeadObjectError);
+  Step(world);  // memory goes at the end of the frame; the handle stays safe
+  EXPECT_FALSE(ref);
+}
+
+TEST(Scene, CopiesPointHandlesIntoTheCopy) {
+  World world;
+  auto& root = world.CreateObject("root");
+  auto& inner = world.CreateObject("inner", &root);
+  auto& outside = world.CreateObject("outside");
+  auto& probe = root.AddComponent<Probe>();
+  probe.value = 7;
+  probe.buddy = inner;
+  auto& other = inner.AddComponent<Probe>();
+  other.buddy = outside;
+
+  auto& copy = world.Instantiate(root);
+  auto* copied = copy.GetComponent<Probe>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->value, 7);
+  EXPECT_EQ(copied->buddy.Get(), copy.FindChild("inner"));
+  EXPECT_EQ(copy.FindChild("inner")->GetComponent<Probe>()->buddy.Get(), &outside)
+      << "a handle to something outside the copied tree keeps its target";
+}
+
+TEST(Scene, TemplatesWakeOnlyOnceBuilt) {
+  std::vector<std::string> journal;  // outlives the world, which reports to it as it ends
+  World world;
+  world.RegisterTemplate("Popups/Test", [&](GameObject& root) {
+    root.AddComponent<Probe>(&journal, "root");
+    auto& child = root.GetWorld().CreateObject("Child", &root);
+    journal.push_back("built child");
+    child.AddComponent<Probe>(&journal, "child");
+  });
+  auto& made = world.Instantiate("Popups/Test");
+  EXPECT_EQ(made.Name(), "Test");
+  EXPECT_EQ(journal, (std::vector<std::string>{"built child", "root:awake", "root:enable",
+                                               "child:awake", "child:enable"}));
+}
+
+TEST(Scene, ScenesReplaceTheirObjectsButKeepSurvivors) {
+  World world;
+  world.RegisterScene("A", [](World& w) { w.CreateObject("fromA"); });
+  world.RegisterScene("B", [](World& w) { w.CreateObject("fromB"); });
+  world.LoadSceneNow("A");
+  auto& keeper = world.CreateObject("keeper");
+  world.DontDestroyOnLoad(keeper);
+  world.LoadSceneNow("B");
+  EXPECT_EQ(world.Find("fromA"), nullptr);
+  EXPECT_NE(world.Find("fromB"), nullptr);
+  EXPECT_NE(world.Find("keeper"), nullptr);
+}
+
+TEST(Scene, RectTransformsAnchorInTheirParent) {
+  World world;
+  auto& canvas = world.CreateObject("canvas");
+  canvas.GetTransform().SetSize({1080, 1920});
+  auto& panel = world.CreateObject("panel", &canvas);
+  panel.GetTransform().Stretch(40, 100, 60, 200);
+  Rect r = panel.GetTransform().WorldRect();
+  EXPECT_FLOAT_EQ(r.x, -540 + 40);
+  EXPECT_FLOAT_EQ(r.y, -960 + 100);
+  EXPECT_FLOAT_EQ(r.width, 1080 - 100);
+  EXPECT_FLOAT_EQ(r.height, 1920 - 300);
+  canvas.GetTransform().SetSize({1080, 2400});
+  EXPECT_FLOAT_EQ(panel.GetTransform().WorldRect().height, 2400 - 300) << "follows the parent";
+}
