@@ -1,0 +1,247 @@
+#include "engine/render/render_system.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Palvenor::Engine {
+
+// ---- Camera
+
+Affine2 Camera::WorldToPixels(ImageSize output) const {
+  float ppu = PixelsPerUnit(output);
+  glm::vec2 centre = GetTransform().Position();
+  Affine2 m;
+  m.a = {ppu, 0};
+  m.b = {0, -ppu};
+  m.t = {output.width / 2.f - centre.x * ppu, output.height / 2.f + centre.y * ppu};
+  return m;
+}
+
+Rect Camera::View(ImageSize output) const {
+  float halfHeight = orthographicSize;
+  float halfWidth = halfHeight * output.width / static_cast<float>(std::max(1, output.height));
+  glm::vec2 c = GetTransform().Position();
+  return {c.x - halfWidth, c.y - halfHeight, 2 * halfWidth, 2 * halfHeight};
+}
+
+// ---- Canvas and graphics
+
+bool Canvas::IsRootCanvas() const {
+  GameObject* parent = GetGameObject().Parent();
+  return !parent || !parent->GetComponentInParent<Canvas>();
+}
+
+void Canvas::Fit(ImageSize output) {
+  float w = std::max(1, output.width), h = std::max(1, output.height);
+  float logWidth = std::log2(w / referenceResolution.x);
+  float logHeight = std::log2(h / referenceResolution.y);
+  scaleFactor_ = std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);
+  Transform& t = GetTransform();
+  t.SetPivot({0.5f, 0.5f});
+  t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  glm::vec2 size{w / scaleFactor_, h / scaleFactor_};
+  if (t.SizeDelta() != size) t.SetSizeDelta(size);
+  glm::vec2 position{w / 2, h / 2};
+  float scale = scaleFactor_;
+  if (auto* camera = worldCamera.TryGet()) {
+    position = camera->GetTransform().Position();
+    scale = scaleFactor_ / camera->PixelsPerUnit(output);
+  }
+  if (t.Position() != position) t.SetPosition(position);
+  if (t.LocalScale() != glm::vec2{scale, scale}) t.SetLocalScale(scale);
+}
+
+bool Graphic::HitTest(glm::vec2 local) const { return GetTransform().LocalRect().Contains(local); }
+
+// ---- Render system
+
+RenderSystem::RenderSystem(World& world) : world_(world) {}
+
+int RenderSystem::LayerIndex(const std::string& name) const {
+  auto it = std::find(layers_.begin(), layers_.end(), name);
+  return it == layers_.end() ? 0 : static_cast<int>(it - layers_.begin());
+}
+
+void RenderSystem::GatherNode(GameObject& object, bool underCanvas, std::vector<Unit>& units,
+                              std::vector<Canvas*>& roots, int& sequence) const {
+  if (!object.ActiveInHierarchy()) return;
+  for (auto& c : object.Components()) {
+    if (!c->IsAlive() || !c->Enabled()) continue;
+    if (auto* r = dynamic_cast<Renderer2D*>(c.get())) {
+      units.push_back({LayerIndex(r->SortingLayer()), r->SortingOrder(), sequence++, r, nullptr});
+    } else if (auto* canvas = dynamic_cast<Canvas*>(c.get())) {
+      if (!underCanvas) roots.push_back(canvas);
+      if (!underCanvas || canvas->overrideSorting)
+        units.push_back({LayerIndex(canvas->sortingLayer), canvas->sortingOrder, sequence++, nullptr, canvas});
+      underCanvas = true;
+    }
+  }
+  for (auto& child : object.Children()) GatherNode(*child, underCanvas, units, roots, sequence);
+}
+
+void RenderSystem::Gather(std::vector<Unit>& units, std::vector<Canvas*>& roots) const {
+  int sequence = 0;
+  for (GameObject* root : world_.Roots()) GatherNode(*root, false, units, roots, sequence);
+  std::stable_sort(units.begin(), units.end(), [](const Unit& a, const Unit& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return a.sequence < b.sequence;
+  });
+}
+
+Camera* RenderSystem::CameraOf(const Canvas& canvas) const {
+  const Canvas* root = &canvas;
+  for (GameObject* go = canvas.GetGameObject().Parent(); go; go = go->Parent())
+    if (auto* c = go->GetComponent<Canvas>()) root = c;
+  Camera* camera = root->worldCamera.TryGet();
+  return camera && camera->IsActiveAndEnabled() ? camera : nullptr;
+}
+
+namespace {
+// Canvases over everything are laid out in output pixels with y up.
+Affine2 ScreenSpaceToPixels(ImageSize output) {
+  Affine2 flip;
+  flip.b = {0, -1};
+  flip.t = {0, static_cast<float>(output.height)};
+  return flip;
+}
+}  // namespace
+
+Affine2 RenderSystem::CanvasToPixels(const Canvas& canvas) const {
+  if (Camera* camera = CameraOf(canvas)) return camera->WorldToPixels(output_);
+  return ScreenSpaceToPixels(output_);
+}
+
+void RenderSystem::OnLayout() {
+  if (auto* device = world_.Services().device) output_ = device->ScreenSize();
+  std::vector<Unit> units;
+  std::vector<Canvas*> roots;
+  for (GameObject* root : world_.Roots()) {
+    int sequence = 0;
+    GatherNode(*root, false, units, roots, sequence);
+  }
+  for (Canvas* canvas : roots) canvas->Fit(output_);
+}
+
+void RenderSystem::DrawNode(GameObject& object, DrawContext context, bool isRoot) const {
+  if (!object.ActiveInHierarchy()) return;
+  if (!isRoot)
+    if (auto* nested = object.GetComponent<Canvas>(); nested && nested->overrideSorting) return;
+  if (auto* group = object.GetComponent<CanvasGroup>(); group && group->Enabled())
+    context.alpha = group->ignoreParentGroups ? group->alpha : context.alpha * group->alpha;
+  if (context.alpha <= 0) return;
+  const Affine2& m = object.GetTransform().LocalToWorld();
+  for (auto& c : object.Components()) {
+    if (!c->IsAlive() || !c->Enabled()) continue;
+    if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+      DrawContext own = context;
+      own.blend = g->additive ? BlendMode::Additive : BlendMode::Alpha;
+      g->Populate(own);
+    } else if (auto* r = dynamic_cast<Renderer2D*>(c.get())) {
+      r->Draw(context);
+    }
+  }
+  if (auto* mask = object.GetComponent<RectMask>(); mask && mask->Enabled())
+    context.clip = context.ToClip(m, object.GetTransform().LocalRect());
+  for (auto& child : object.Children()) DrawNode(*child, context, false);
+}
+
+void RenderSystem::DrawCanvas(Canvas& canvas, DrawContext context) const {
+  // A nested canvas starts from the opacity and clip of the canvases around it.
+  for (GameObject* go = canvas.GetGameObject().Parent(); go; go = go->Parent()) {
+    if (auto* group = go->GetComponent<CanvasGroup>(); group && group->Enabled()) context.alpha *= group->alpha;
+    if (auto* mask = go->GetComponent<RectMask>(); mask && mask->Enabled())
+      context.clip = context.ToClip(go->GetTransform().LocalToWorld(), go->GetTransform().LocalRect());
+  }
+  DrawNode(canvas.GetGameObject(), context, true);
+}
+
+void RenderSystem::OnDraw(DrawList& list, ImageSize output) {
+  output_ = output;
+  std::vector<Unit> units;
+  std::vector<Canvas*> roots;
+  Gather(units, roots);
+  for (Canvas* canvas : roots) canvas->Fit(output);
+
+  std::vector<Camera*> cameras = world_.FindObjectsOfType<Camera>();
+  std::erase_if(cameras, [](Camera* c) { return !c->Enabled(); });
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  bool cleared = false;
+  for (Camera* camera : cameras) {
+    if (camera->clear && !cleared) {
+      list.clearColor = ToRgba8(camera->clearColor);
+      cleared = true;
+    }
+    DrawContext context{&list, camera->WorldToPixels(output), {}, 1, BlendMode::Alpha, camera->PixelsPerUnit(output)};
+    for (const Unit& unit : units) {
+      if (unit.renderer) {
+        if (!(camera->cullingMask & (1u << unit.renderer->GetGameObject().Layer()))) continue;
+        unit.renderer->Draw(context);
+      } else if (CameraOf(*unit.canvas) == camera) {
+        DrawCanvas(*unit.canvas, context);
+      }
+    }
+  }
+  Affine2 flip = ScreenSpaceToPixels(output);
+  for (const Unit& unit : units) {
+    if (!unit.canvas || CameraOf(*unit.canvas)) continue;
+    DrawCanvas(*unit.canvas, DrawContext{&list, flip, {}, 1, BlendMode::Alpha, 1});
+  }
+  lastBatches_ = list.batches.size();
+}
+
+std::vector<UiHit> RenderSystem::Raycast(glm::vec2 pixel) const {
+  std::vector<Unit> units;
+  std::vector<Canvas*> roots;
+  Gather(units, roots);
+  // Draw order: camera canvases by camera depth, then the ones over everything.
+  std::vector<Camera*> cameras = world_.FindObjectsOfType<Camera>();
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  std::vector<Canvas*> ordered;
+  for (Camera* camera : cameras)
+    for (const Unit& u : units)
+      if (u.canvas && CameraOf(*u.canvas) == camera) ordered.push_back(u.canvas);
+  for (const Unit& u : units)
+    if (u.canvas && !CameraOf(*u.canvas)) ordered.push_back(u.canvas);
+
+  struct Candidate {
+    Graphic* graphic;
+    Canvas* canvas;
+  };
+  std::vector<UiHit> hits;
+  for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
+    Canvas* canvas = *it;
+    glm::vec2 world = CanvasToPixels(*canvas).Inverse().Apply(pixel);
+    // Graphics of this canvas in draw order, with whether a group or mask keeps them from touch.
+    std::vector<Candidate> graphics;
+    std::function<void(GameObject&, bool)> visit = [&](GameObject& go, bool isRoot) {
+      if (!go.ActiveInHierarchy()) return;
+      if (!isRoot)
+        if (auto* nested = go.GetComponent<Canvas>(); nested && nested->overrideSorting) return;
+      if (auto* group = go.GetComponent<CanvasGroup>(); group && group->Enabled() && !group->blocksRaycasts) return;
+      if (auto* mask = go.GetComponent<RectMask>(); mask && mask->Enabled())
+        if (!go.GetTransform().LocalRect().Contains(go.GetTransform().InverseTransformPoint(world)))
+          return;  // what a mask clips away takes no touch
+      for (auto& c : go.Components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsAlive() && g->Enabled() && g->raycastTarget)
+          graphics.push_back({g, canvas});
+      for (auto& child : go.Children()) visit(*child, false);
+    };
+    GameObject& root = canvas->GetGameObject();
+    bool blocked = false;
+    for (GameObject* go = root.Parent(); go; go = go->Parent())
+      if (auto* group = go->GetComponent<CanvasGroup>(); group && group->Enabled() && !group->blocksRaycasts) blocked = true;
+    if (blocked) continue;
+    visit(root, true);
+    for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
+      glm::vec2 local = g->graphic->GetTransform().InverseTransformPoint(world);
+      if (g->graphic->HitTest(local)) {
+        hits.push_back({g->graphic, canvas, world});
+        return hits;
+      }
+    }
+  }
+  return hits;
+}
+
+}  // namespace Palvenor::Engine

@@ -1,0 +1,71 @@
+#pragma once
+// Builds each frame's draw list: cameras in depth order, each drawing its sprites and canvases
+// sorted by sorting layer, order and place in the hierarchy; then the canvases that belong to no
+// camera, over everything. The same order answers which graphic a touch reaches.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/renderer2d.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/ui/canvas.hpp"
+
+namespace Palvenor::Engine {
+
+struct UiHit {
+  Graphic* graphic = nullptr;
+  Canvas* canvas = nullptr;
+  glm::vec2 world{0, 0};  // the point in the canvas's world space
+};
+
+class RenderSystem final : public WorldSystem {
+ public:
+  explicit RenderSystem(World& world);
+
+  SpriteAtlas& Sprites() { return sprites_; }
+  const SpriteAtlas& Sprites() const { return sprites_; }
+
+  // Sorting layers from back to front; unknown names sort with the first.
+  void SetSortingLayers(std::vector<std::string> names) { layers_ = std::move(names); }
+  int LayerIndex(const std::string& name) const;
+
+  // The size the screen has now; the platform reports it, the headless driver sets it.
+  void SetOutputSize(ImageSize size) { output_ = size; }
+  ImageSize OutputSize() const { return output_; }
+
+  // Every graphic under a screen point that takes touches, the topmost first; stops at the first
+  // graphic that blocks (every raycast target blocks).
+  std::vector<UiHit> Raycast(glm::vec2 pixel) const;
+  // Output pixels of a canvas's world point, and back.
+  Affine2 CanvasToPixels(const Canvas& canvas) const;
+  // Number of batches of the last frame drawn.
+  std::size_t LastBatchCount() const { return lastBatches_; }
+
+  void OnLayout() override;
+  void OnDraw(DrawList& list, ImageSize output) override;
+
+ private:
+  struct Unit {
+    int layer;
+    int order;
+    int sequence;
+    Renderer2D* renderer;
+    Canvas* canvas;
+  };
+  void Gather(std::vector<Unit>& units, std::vector<Canvas*>& roots) const;
+  void GatherNode(GameObject& object, bool underCanvas, std::vector<Unit>& units,
+                  std::vector<Canvas*>& roots, int& sequence) const;
+  Camera* CameraOf(const Canvas& canvas) const;
+  void DrawCanvas(Canvas& canvas, DrawContext context) const;
+  void DrawNode(GameObject& object, DrawContext context, bool isRoot) const;
+
+  World& world_;
+  SpriteAtlas sprites_;
+  std::vector<std::string> layers_{"Default"};
+  ImageSize output_{1080, 1920};
+  std::size_t lastBatches_ = 0;
+};
+
+}  // namespace Palvenor::Engine

@@ -1,0 +1,39 @@
+#include "engine/render/renderer2d.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/scene/game_object.hpp"
+
+namespace Palvenor::Engine {
+
+const Sprite* SpriteRenderer::Resolve() const {
+  if (!resolved_ && !sprite_.empty())
+    if (auto* render = GetWorld().GetSystem<RenderSystem>()) resolved_ = render->Sprites().Find(sprite_);
+  return resolved_;
+}
+
+glm::vec2 SpriteRenderer::Size() const {
+  if (size_.x > 0 && size_.y > 0) return size_;
+  const Sprite* s = Resolve();
+  return s ? s->Size() : glm::vec2{0, 0};
+}
+
+Rect SpriteRenderer::LocalBounds() const {
+  glm::vec2 size = Size();
+  const Sprite* s = Resolve();
+  glm::vec2 pivot = s ? s->pivot : glm::vec2{.5f, .5f};
+  return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+void SpriteRenderer::Draw(DrawContext& context) {
+  const Sprite* s = Resolve();
+  if (!s) return;
+  Rect part{0, 0, 1, 1};
+  if (flipX_) part = {1, part.y, -1, part.height};
+  if (flipY_) part = {part.x, 1, part.width, -1};
+  DrawContext own = context;
+  if (additive_) own.blend = BlendMode::Additive;
+  own.SpriteRect(GetTransform().LocalToWorld(), LocalBounds(), s, part, color_);
+}
+
+}  // namespace Palvenor::Engine
