@@ -1,6 +1,6 @@
 #include "engine/core/json.hpp"
 
-#include <limits>
+#include <utility>
 
 #include <fmt/ranges.h>
 
@@ -68,7 +68,7 @@ std::optional<std::vector<int>> ParseIntList(std::string_view text) {
   values.reserve(json.size());
   for (const auto& entry : json) {
     if (!entry.is_number_integer()) return std::nullopt;
-    if (entry.is_number_unsigned() ? entry.get<std::uint64_t>() > std::numeric_limits<int>::max()
+    if (entry.is_number_unsigned() ? !std::in_range<int>(entry.get<std::uint64_t>())
                                    : !std::in_range<int>(entry.get<std::int64_t>())) {
       return std::nullopt;
     }

@@ -184,9 +184,8 @@ template <class T>
 void ReadInteger(const JsonCursor& json, T& out) {
   const auto& value = json.Value();
   json.Expect(value.is_number_integer(), "an integer");
-  const bool fits = value.is_number_unsigned()
-                        ? value.get<std::uint64_t>() <= std::numeric_limits<T>::max()
-                        : std::in_range<T>(value.get<std::int64_t>());
+  const bool fits = value.is_number_unsigned() ? std::in_range<T>(value.get<std::uint64_t>())
+                                               : std::in_range<T>(value.get<std::int64_t>());
   if (!fits) json.Fail(fmt::format("{} does not fit in {}", value.dump(), TypeName<T>()));
   out = value.is_number_unsigned() ? static_cast<T>(value.get<std::uint64_t>())
                                    : static_cast<T>(value.get<std::int64_t>());
