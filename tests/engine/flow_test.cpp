@@ -144,10 +144,9 @@ TEST(Tweens, EasedMoveReachesItsEndAndCallsBack) {
   World world;
   auto& object = world.CreateObject("piece");
   bool completed = false;
-  world.Tweens()
-      .Move(object, {0, -100}, 0.5)
-      .SetEase(Ease::InQuad)
-      .OnComplete([&] { completed = true; });
+  world.Tweens().Move(object, {0, -100}, 0.5).SetEase(Ease::InQuad).OnComplete([&] {
+    completed = true;
+  });
   Step(world, 15);  // half way in time, a quarter of the way with ease-in-quad
   EXPECT_NEAR(object.GetTransform().LocalPosition().y, -25, 0.5);
   Step(world, 15);

@@ -9,7 +9,8 @@ TEST(Render, SpritesSortByLayerThenOrderAndLandWhereTheCameraSees) {
   World world;
   auto& render = world.AddSystem<RenderSystem>(world);
   render.SetSortingLayers({"Default", "Board", "Pieces"});
-  render.Sprites().Add({.name = "Gem", .texture = 7, .textureSize = {64, 64}, .pixels = {0, 0, 64, 64}});
+  render.Sprites().Add(
+      {.name = "Gem", .texture = 7, .textureSize = {64, 64}, .pixels = {0, 0, 64, 64}});
   auto& cameraObject = world.CreateObject("Camera");
   auto& camera = cameraObject.AddComponent<Camera>();
   camera.orthographicSize = 960;

@@ -50,8 +50,8 @@ TEST(Scene, LifecycleFollowsActivationAndDestruction) {
   Step(world);
   parent.SetActive(false);
   world.Destroy(parent);
-  EXPECT_EQ(journal, (std::vector<std::string>{"c:awake", "c:enable", "c:start", "c:disable",
-                                               "c:destroy"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"c:awake", "c:enable", "c:start", "c:disable", "c:destroy"}));
   EXPECT_FALSE(parent.IsAlive());
   EXPECT_FALSE(child.IsAlive());
 }

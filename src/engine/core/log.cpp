@@ -23,10 +23,18 @@ void Write(Level level, std::string message) {
   }
   if (level < minimumLevel.load()) return;
   switch (level) {
-    case Level::Debug: spdlog::debug(message); break;
-    case Level::Info: spdlog::info(message); break;
-    case Level::Warning: spdlog::warn(message); break;
-    case Level::Error: spdlog::error(message); break;
+    case Level::Debug:
+      spdlog::debug(message);
+      break;
+    case Level::Info:
+      spdlog::info(message);
+      break;
+    case Level::Warning:
+      spdlog::warn(message);
+      break;
+    case Level::Error:
+      spdlog::error(message);
+      break;
   }
 }
 
@@ -35,6 +43,8 @@ void SetErrorListener(std::function<void(const std::string&)> listener) {
   errorListener = std::move(listener);
 }
 
-void SetMinimumLevel(Level level) { minimumLevel = level; }
+void SetMinimumLevel(Level level) {
+  minimumLevel = level;
+}
 
 }  // namespace Palvenor::Engine::Log

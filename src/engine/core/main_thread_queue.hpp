@@ -1,5 +1,6 @@
 #pragma once
-// Actions handed to the main thread from any thread, run at the start of the next frame.
+// Actions handed to the main thread from any thread (an ad service's callbacks, a timer), run at
+// the start of the next frame so that game state is only ever touched on the main thread.
 
 #include <functional>
 #include <mutex>
@@ -9,23 +10,15 @@ namespace Palvenor::Engine {
 
 class MainThreadQueue {
  public:
-  void Post(std::function<void()> action) {
-    std::lock_guard lock(mutex_);
-    pending_.push_back(std::move(action));
-  }
-  // Runs what was posted before the call; what those actions post runs next time.
-  void Drain() {
-    std::vector<std::function<void()>> now;
-    {
-      std::lock_guard lock(mutex_);
-      now.swap(pending_);
-    }
-    for (auto& action : now) action();
-  }
+  // Safe from any thread.
+  void Post(std::function<void()> action);
+  // Main thread: runs, in order, every action posted before the call. Actions they post run at
+  // the next Drain. An action that throws is logged and the others still run.
+  void Drain();
 
  private:
   std::mutex mutex_;
-  std::vector<std::function<void()>> pending_;
+  std::vector<std::function<void()>> posted_;
 };
 
 }  // namespace Palvenor::Engine

@@ -45,7 +45,9 @@ struct Rect {
   glm::vec2 Max() const { return {x + width, y + height}; }
   glm::vec2 Size() const { return {width, height}; }
   glm::vec2 Center() const { return {x + width / 2, y + height / 2}; }
-  bool Contains(glm::vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+  bool Contains(glm::vec2 p) const {
+    return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
+  }
   bool operator==(const Rect&) const = default;
 };
 
@@ -60,7 +62,8 @@ struct Color {
 };
 
 inline Color Lerp(const Color& x, const Color& y, float t) {
-  return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
+  return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
+          x.a + (y.a - x.a) * t};
 }
 
 }  // namespace Palvenor::Engine

@@ -46,7 +46,9 @@ World& World::Current() {
   return *currentWorld;
 }
 
-World* World::TryCurrent() { return currentWorld; }
+World* World::TryCurrent() {
+  return currentWorld;
+}
 
 void World::Teardown() {
   World* outer = currentWorld;
@@ -149,7 +151,8 @@ GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
     // Transforms are copied once the whole tree exists, so rectangles resolve against the copy.
     std::vector<std::pair<const GameObject*, GameObject*>> pairs;
     for (auto& [from, to] : fixups.copies)
-      if (auto* go = dynamic_cast<GameObject*>(to)) pairs.emplace_back(static_cast<const GameObject*>(from), go);
+      if (auto* go = dynamic_cast<GameObject*>(to))
+        pairs.emplace_back(static_cast<const GameObject*>(from), go);
     for (auto& [from, to] : pairs) {
       to->transform_ = from->transform_;
       to->transform_.owner_ = to;
@@ -252,7 +255,9 @@ void World::RegisterScene(std::string name, SceneBuilder builder) {
   scenes_[std::move(name)] = std::move(builder);
 }
 
-bool World::HasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+bool World::HasScene(std::string_view name) const {
+  return scenes_.find(name) != scenes_.end();
+}
 
 Task<> World::LoadScene(std::string name) {
   if (!HasScene(name)) throw std::runtime_error(fmt::format("no scene named \"{}\"", name));
@@ -276,7 +281,8 @@ void World::LoadSceneNow(const std::string& name) {
     throw;
   }
   --buildDepth_;
-  std::vector<std::shared_ptr<GameObject>> made(roots_.begin() + static_cast<long>(firstNew), roots_.end());
+  std::vector<std::shared_ptr<GameObject>> made(roots_.begin() + static_cast<long>(firstNew),
+                                                roots_.end());
   for (auto& root : made) WakeHierarchy(*root);
 }
 
@@ -294,7 +300,8 @@ GameObject* World::Find(std::string_view name) const {
     stack.pop_back();
     if (!go->activeInHierarchy_) continue;
     if (go->name_ == name) return const_cast<GameObject*>(go);
-    for (auto it = go->children_.rbegin(); it != go->children_.rend(); ++it) stack.push_back(it->get());
+    for (auto it = go->children_.rbegin(); it != go->children_.rend(); ++it)
+      stack.push_back(it->get());
   }
   return nullptr;
 }
@@ -308,7 +315,8 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
     stack.pop_back();
     if (!go->activeInHierarchy_) continue;
     if (go->tag_ == tag) result.push_back(const_cast<GameObject*>(go));
-    for (auto it = go->children_.rbegin(); it != go->children_.rend(); ++it) stack.push_back(it->get());
+    for (auto it = go->children_.rbegin(); it != go->children_.rend(); ++it)
+      stack.push_back(it->get());
   }
   return result;
 }

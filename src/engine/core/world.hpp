@@ -95,7 +95,9 @@ class World final : public IApplication {
   T* GetSystem() const;
 
   // Runs at teardown: static instances of the game reset themselves here.
-  void OnTeardown(std::function<void()> callback) { teardownCallbacks_.push_back(std::move(callback)); }
+  void OnTeardown(std::function<void()> callback) {
+    teardownCallbacks_.push_back(std::move(callback));
+  }
   void Quit() { quitRequested_ = true; }
 
   // IApplication.

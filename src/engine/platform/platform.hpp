@@ -50,8 +50,8 @@ class IRenderer {
 struct GlyphBitmap {
   int width = 0;
   int height = 0;
-  int left = 0;     // from the pen position to the bitmap's left edge, pixels
-  int top = 0;      // from the baseline up to the bitmap's top edge, pixels
+  int left = 0;  // from the pen position to the bitmap's left edge, pixels
+  int top = 0;   // from the baseline up to the bitmap's top edge, pixels
   float advance = 0;
   std::vector<std::uint8_t> coverage;
 };

@@ -138,7 +138,9 @@ class ReactiveCollection {
 
   const std::vector<T>& Items() const { return items_; }
   std::size_t Count() const { return items_.size(); }
-  bool Contains(const T& v) const { return std::find(items_.begin(), items_.end(), v) != items_.end(); }
+  bool Contains(const T& v) const {
+    return std::find(items_.begin(), items_.end(), v) != items_.end();
+  }
 
   void Add(T value) {
     items_.push_back(value);

@@ -51,7 +51,9 @@ void Canvas::Fit(ImageSize output) {
   if (t.LocalScale() != glm::vec2{scale, scale}) t.SetLocalScale(scale);
 }
 
-bool Graphic::HitTest(glm::vec2 local) const { return GetTransform().LocalRect().Contains(local); }
+bool Graphic::HitTest(glm::vec2 local) const {
+  return GetTransform().LocalRect().Contains(local);
+}
 
 // ---- Render system
 
@@ -72,7 +74,8 @@ void RenderSystem::GatherNode(GameObject& object, bool underCanvas, std::vector<
     } else if (auto* canvas = dynamic_cast<Canvas*>(c.get())) {
       if (!underCanvas) roots.push_back(canvas);
       if (!underCanvas || canvas->overrideSorting)
-        units.push_back({LayerIndex(canvas->sortingLayer), canvas->sortingOrder, sequence++, nullptr, canvas});
+        units.push_back(
+            {LayerIndex(canvas->sortingLayer), canvas->sortingOrder, sequence++, nullptr, canvas});
       underCanvas = true;
     }
   }
@@ -149,9 +152,11 @@ void RenderSystem::DrawNode(GameObject& object, DrawContext context, bool isRoot
 void RenderSystem::DrawCanvas(Canvas& canvas, DrawContext context) const {
   // A nested canvas starts from the opacity and clip of the canvases around it.
   for (GameObject* go = canvas.GetGameObject().Parent(); go; go = go->Parent()) {
-    if (auto* group = go->GetComponent<CanvasGroup>(); group && group->Enabled()) context.alpha *= group->alpha;
+    if (auto* group = go->GetComponent<CanvasGroup>(); group && group->Enabled())
+      context.alpha *= group->alpha;
     if (auto* mask = go->GetComponent<RectMask>(); mask && mask->Enabled())
-      context.clip = context.ToClip(go->GetTransform().LocalToWorld(), go->GetTransform().LocalRect());
+      context.clip =
+          context.ToClip(go->GetTransform().LocalToWorld(), go->GetTransform().LocalRect());
   }
   DrawNode(canvas.GetGameObject(), context, true);
 }
@@ -165,14 +170,20 @@ void RenderSystem::OnDraw(DrawList& list, ImageSize output) {
 
   std::vector<Camera*> cameras = world_.FindObjectsOfType<Camera>();
   std::erase_if(cameras, [](Camera* c) { return !c->Enabled(); });
-  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](Camera* a, Camera* b) { return a->depth < b->depth; });
   bool cleared = false;
   for (Camera* camera : cameras) {
     if (camera->clear && !cleared) {
       list.clearColor = ToRgba8(camera->clearColor);
       cleared = true;
     }
-    DrawContext context{&list, camera->WorldToPixels(output), {}, 1, BlendMode::Alpha, camera->PixelsPerUnit(output)};
+    DrawContext context{&list,
+                        camera->WorldToPixels(output),
+                        {},
+                        1,
+                        BlendMode::Alpha,
+                        camera->PixelsPerUnit(output)};
     for (const Unit& unit : units) {
       if (unit.renderer) {
         if (!(camera->cullingMask & (1u << unit.renderer->GetGameObject().Layer()))) continue;
@@ -196,7 +207,8 @@ std::vector<UiHit> RenderSystem::Raycast(glm::vec2 pixel) const {
   Gather(units, roots);
   // Draw order: camera canvases by camera depth, then the ones over everything.
   std::vector<Camera*> cameras = world_.FindObjectsOfType<Camera>();
-  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](Camera* a, Camera* b) { return a->depth < b->depth; });
   std::vector<Canvas*> ordered;
   for (Camera* camera : cameras)
     for (const Unit& u : units)
@@ -218,19 +230,24 @@ std::vector<UiHit> RenderSystem::Raycast(glm::vec2 pixel) const {
       if (!go.ActiveInHierarchy()) return;
       if (!isRoot)
         if (auto* nested = go.GetComponent<Canvas>(); nested && nested->overrideSorting) return;
-      if (auto* group = go.GetComponent<CanvasGroup>(); group && group->Enabled() && !group->blocksRaycasts) return;
+      if (auto* group = go.GetComponent<CanvasGroup>();
+          group && group->Enabled() && !group->blocksRaycasts)
+        return;
       if (auto* mask = go.GetComponent<RectMask>(); mask && mask->Enabled())
         if (!go.GetTransform().LocalRect().Contains(go.GetTransform().InverseTransformPoint(world)))
           return;  // what a mask clips away takes no touch
       for (auto& c : go.Components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsAlive() && g->Enabled() && g->raycastTarget)
+        if (auto* g = dynamic_cast<Graphic*>(c.get());
+            g && g->IsAlive() && g->Enabled() && g->raycastTarget)
           graphics.push_back({g, canvas});
       for (auto& child : go.Children()) visit(*child, false);
     };
     GameObject& root = canvas->GetGameObject();
     bool blocked = false;
     for (GameObject* go = root.Parent(); go; go = go->Parent())
-      if (auto* group = go->GetComponent<CanvasGroup>(); group && group->Enabled() && !group->blocksRaycasts) blocked = true;
+      if (auto* group = go->GetComponent<CanvasGroup>();
+          group && group->Enabled() && !group->blocksRaycasts)
+        blocked = true;
     if (blocked) continue;
     visit(root, true);
     for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {

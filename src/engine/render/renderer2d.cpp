@@ -8,7 +8,8 @@ namespace Palvenor::Engine {
 
 const Sprite* SpriteRenderer::Resolve() const {
   if (!resolved_ && !sprite_.empty())
-    if (auto* render = GetWorld().GetSystem<RenderSystem>()) resolved_ = render->Sprites().Find(sprite_);
+    if (auto* render = GetWorld().GetSystem<RenderSystem>())
+      resolved_ = render->Sprites().Find(sprite_);
   return resolved_;
 }
 

@@ -15,7 +15,8 @@ bool SpriteAtlas::LoadFolder(IRenderer& renderer, const std::filesystem::path& f
   try {
     index = nlohmann::json::parse(indexFile);
   } catch (const std::exception& e) {
-    Log::Error("The picture index {} cannot be read: {}", (folder / "index.json").string(), e.what());
+    Log::Error("The picture index {} cannot be read: {}", (folder / "index.json").string(),
+               e.what());
     return false;
   }
   const auto& pages = index.is_object() ? index.value("pages", nlohmann::json::array()) : index;
@@ -24,7 +25,8 @@ bool SpriteAtlas::LoadFolder(IRenderer& renderer, const std::filesystem::path& f
     try {
       auto page = nlohmann::json::parse(pageFile);
       ImageSize size;
-      TextureId texture = renderer.LoadTexture((folder / page.at("texture").get<std::string>()).string(), size);
+      TextureId texture =
+          renderer.LoadTexture((folder / page.at("texture").get<std::string>()).string(), size);
       if (texture == kNoTexture) continue;
       for (auto& [name, s] : page.at("sprites").items()) {
         Sprite sprite;
@@ -35,9 +37,11 @@ bool SpriteAtlas::LoadFolder(IRenderer& renderer, const std::filesystem::path& f
                          s.at("h").get<float>()};
         if (s.contains("border")) {
           auto b = s["border"];  // left, top, right, bottom as written by the asset build
-          sprite.border = {b[0].get<float>(), b[3].get<float>(), b[2].get<float>(), b[1].get<float>()};
+          sprite.border = {b[0].get<float>(), b[3].get<float>(), b[2].get<float>(),
+                           b[1].get<float>()};
         }
-        if (s.contains("pivot")) sprite.pivot = {s["pivot"][0].get<float>(), s["pivot"][1].get<float>()};
+        if (s.contains("pivot"))
+          sprite.pivot = {s["pivot"][0].get<float>(), s["pivot"][1].get<float>()};
         sprite.pixelsPerUnit = s.value("ppu", page.value("ppu", 1.0f));
         sprites_[name] = std::move(sprite);
       }

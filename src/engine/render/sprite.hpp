@@ -19,10 +19,10 @@ struct Sprite {
   std::string name;
   TextureId texture = kNoTexture;
   glm::vec2 textureSize{1, 1};
-  Rect pixels;              // on the page, from its top left
-  glm::vec4 border{0};      // nine-slice borders in page pixels: left, bottom, right, top
+  Rect pixels;                // on the page, from its top left
+  glm::vec4 border{0};        // nine-slice borders in page pixels: left, bottom, right, top
   glm::vec2 pivot{.5f, .5f};  // from the lower left, 0..1
-  float pixelsPerUnit = 1;  // page pixels per world unit
+  float pixelsPerUnit = 1;    // page pixels per world unit
 
   glm::vec2 Size() const { return pixels.Size() / pixelsPerUnit; }  // in units
   // Texture coordinates of a point given in 0..1 of the sprite, y up.

@@ -83,7 +83,9 @@ std::shared_ptr<Component> CloneAs(const T& self) {
   std::shared_ptr<::Palvenor::Engine::Component> CloneComponent() const override { \
     return ::Palvenor::Engine::Detail::CloneAs<Type>(*this);                       \
   }                                                                                \
-  std::string_view TypeName() const override { return #Type; }                    \
+  std::string_view TypeName() const override {                                     \
+    return #Type;                                                                  \
+  }                                                                                \
                                                                                    \
  private:
 

@@ -114,7 +114,8 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     stack.pop_back();
     if (!includeInactive && !go->activeInHierarchy_) continue;
     if ((found = go->GetComponent<T>())) return found;
-    for (auto it = go->children_.rbegin(); it != go->children_.rend(); ++it) stack.push_back(it->get());
+    for (auto it = go->children_.rbegin(); it != go->children_.rend(); ++it)
+      stack.push_back(it->get());
   }
   return nullptr;
 }
@@ -129,7 +130,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     if (!includeInactive && !go->activeInHierarchy_) continue;
     for (auto& c : go->components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) result.push_back(t);
-    for (auto it = go->children_.rbegin(); it != go->children_.rend(); ++it) stack.push_back(it->get());
+    for (auto it = go->children_.rbegin(); it != go->children_.rend(); ++it)
+      stack.push_back(it->get());
   }
   return result;
 }

@@ -10,8 +10,12 @@ namespace Palvenor::Engine {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
-World& Component::GetWorld() const { return owner_->GetWorld(); }
+Transform& Component::GetTransform() const {
+  return owner_->GetTransform();
+}
+World& Component::GetWorld() const {
+  return owner_->GetWorld();
+}
 
 bool Component::IsActiveAndEnabled() const {
   return IsAlive() && owner_ && enabled_ && owner_->ActiveInHierarchy();
@@ -148,7 +152,8 @@ bool GameObject::IsChildOf(const GameObject& ancestor) const {
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
   if (parent == parent_ || !IsAlive()) return;
-  if (parent && parent->IsChildOf(*this)) throw std::logic_error("an object cannot be its own parent");
+  if (parent && parent->IsChildOf(*this))
+    throw std::logic_error("an object cannot be its own parent");
   Affine2 world = transform_.LocalToWorld();
   std::shared_ptr<GameObject> self;
   if (parent_) {
@@ -276,7 +281,8 @@ void Transform::Stretch(float left, float bottom, float right, float top) {
   anchorMin_ = {0, 0};
   anchorMax_ = {1, 1};
   sizeDelta_ = {-(left + right), -(bottom + top)};
-  anchoredPosition_ = {left * (1 - pivot_.x) - right * pivot_.x, bottom * (1 - pivot_.y) - top * pivot_.y};
+  anchoredPosition_ = {left * (1 - pivot_.x) - right * pivot_.x,
+                       bottom * (1 - pivot_.y) - top * pivot_.y};
   Invalidate();
 }
 

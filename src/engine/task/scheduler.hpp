@@ -30,7 +30,10 @@ class Scheduler {
    public:
     Wait(Scheduler& s, std::shared_ptr<WaitNode> node, CancellationToken token, Phase phase,
          bool timed)
-        : scheduler_(&s), node_(std::move(node)), token_(std::move(token)), phase_(phase),
+        : scheduler_(&s),
+          node_(std::move(node)),
+          token_(std::move(token)),
+          phase_(phase),
           timed_(timed) {}
     Wait(Wait&&) = default;
     ~Wait() {

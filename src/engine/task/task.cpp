@@ -98,7 +98,11 @@ void PromiseBase::DestroyAll() {
   tearingDown = false;
 }
 
-bool PromiseBase::TearingDown() { return tearingDown; }
-std::size_t PromiseBase::LiveCount() { return liveCount; }
+bool PromiseBase::TearingDown() {
+  return tearingDown;
+}
+std::size_t PromiseBase::LiveCount() {
+  return liveCount;
+}
 
 }  // namespace Palvenor::Engine::Detail

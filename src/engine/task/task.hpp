@@ -215,6 +215,8 @@ inline Task<void> Promise<void>::get_return_object() noexcept {
 }  // namespace Detail
 
 // A task that has already finished, for interfaces whose implementation has nothing to wait for.
-inline Task<> CompletedTask() { co_return; }
+inline Task<> CompletedTask() {
+  co_return;
+}
 
 }  // namespace Palvenor::Engine

@@ -36,7 +36,7 @@ struct Data {
 
   glm::vec2 from{0, 0};
   glm::vec2 to{0, 0};
-  std::function<glm::vec2()> read;   // start value, read when the tween starts
+  std::function<glm::vec2()> read;  // start value, read when the tween starts
   std::function<void(glm::vec2)> write;
   std::function<void()> onComplete;
   std::function<void()> onUpdate;
@@ -91,7 +91,9 @@ Tween& Tween::OnUpdate(std::function<void()> callback) {
   if (auto* d = Get()) d->onUpdate = std::move(callback);
   return *this;
 }
-bool Tween::IsActive() const { return Get() != nullptr; }
+bool Tween::IsActive() const {
+  return Get() != nullptr;
+}
 
 void Tween::Kill(bool complete) {
   if (auto* d = Get()) {
@@ -150,43 +152,55 @@ Tween Configure(Tween t, Data& d, std::function<glm::vec2()> read,
 Tween TweenSystem::Move(GameObject& target, glm::vec2 to, double duration) {
   auto t = Make(&target, duration);
   Transform* tr = &target.GetTransform();
-  return Configure(t, *slots_[t.index_], [tr] { return tr->LocalPosition(); },
-                   [tr](glm::vec2 v) { tr->SetLocalPosition(v); }, to);
+  return Configure(
+      t, *slots_[t.index_], [tr] { return tr->LocalPosition(); },
+      [tr](glm::vec2 v) { tr->SetLocalPosition(v); }, to);
 }
 
 Tween TweenSystem::MoveWorld(GameObject& target, glm::vec2 to, double duration) {
   auto t = Make(&target, duration);
   Transform* tr = &target.GetTransform();
-  return Configure(t, *slots_[t.index_], [tr] { return tr->Position(); },
-                   [tr](glm::vec2 v) { tr->SetPosition(v); }, to);
+  return Configure(
+      t, *slots_[t.index_], [tr] { return tr->Position(); },
+      [tr](glm::vec2 v) { tr->SetPosition(v); }, to);
 }
 
 Tween TweenSystem::AnchorPosition(GameObject& target, glm::vec2 to, double duration) {
   auto t = Make(&target, duration);
   Transform* tr = &target.GetTransform();
-  return Configure(t, *slots_[t.index_], [tr] { return tr->AnchoredPosition(); },
-                   [tr](glm::vec2 v) { tr->SetAnchoredPosition(v); }, to);
+  return Configure(
+      t, *slots_[t.index_], [tr] { return tr->AnchoredPosition(); },
+      [tr](glm::vec2 v) { tr->SetAnchoredPosition(v); }, to);
 }
 
 Tween TweenSystem::Scale(GameObject& target, glm::vec2 to, double duration) {
   auto t = Make(&target, duration);
   Transform* tr = &target.GetTransform();
-  return Configure(t, *slots_[t.index_], [tr] { return tr->LocalScale(); },
-                   [tr](glm::vec2 v) { tr->SetLocalScale(v); }, to);
+  return Configure(
+      t, *slots_[t.index_], [tr] { return tr->LocalScale(); },
+      [tr](glm::vec2 v) { tr->SetLocalScale(v); }, to);
 }
 
 Tween TweenSystem::Rotate(GameObject& target, float toDegrees, double duration) {
   auto t = Make(&target, duration);
   Transform* tr = &target.GetTransform();
-  return Configure(t, *slots_[t.index_], [tr] { return glm::vec2{tr->LocalRotation(), 0}; },
-                   [tr](glm::vec2 v) { tr->SetLocalRotation(v.x); }, {toDegrees, 0});
+  return Configure(
+      t, *slots_[t.index_],
+      [tr] {
+        return glm::vec2{tr->LocalRotation(), 0};
+      },
+      [tr](glm::vec2 v) { tr->SetLocalRotation(v.x); }, {toDegrees, 0});
 }
 
 Tween TweenSystem::Value(float from, float to, double duration, std::function<void(float)> setter,
                          Object* target) {
   auto t = Make(target, duration);
-  return Configure(t, *slots_[t.index_], [from] { return glm::vec2{from, 0}; },
-                   [setter = std::move(setter)](glm::vec2 v) { setter(v.x); }, {to, 0});
+  return Configure(
+      t, *slots_[t.index_],
+      [from] {
+        return glm::vec2{from, 0};
+      },
+      [setter = std::move(setter)](glm::vec2 v) { setter(v.x); }, {to, 0});
 }
 
 Tween TweenSystem::DelayedCall(double seconds, std::function<void()> callback, Object* target) {

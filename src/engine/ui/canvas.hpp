@@ -17,10 +17,10 @@ class Camera;
 class Canvas : public Component {
   LUMI_COMPONENT(Canvas)
  public:
-  Ref<Camera> worldCamera;           // none: drawn over everything
+  Ref<Camera> worldCamera;  // none: drawn over everything
   glm::vec2 referenceResolution{1080, 1920};
-  float matchWidthOrHeight = 0;      // 0 matches the width, 1 the height, between blends
-  bool overrideSorting = false;      // for a canvas inside another
+  float matchWidthOrHeight = 0;  // 0 matches the width, 1 the height, between blends
+  bool overrideSorting = false;  // for a canvas inside another
   std::string sortingLayer = "UI";
   int sortingOrder = 0;
 
