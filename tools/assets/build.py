@@ -20,8 +20,10 @@ HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
 import atlas  # noqa: E402
+import dusk  # noqa: E402
+import kit  # noqa: E402
 
-GENERATORS = ()  # modules with sprites() -> {name: svg text}
+GENERATORS = (kit, dusk)  # each has sprites() -> {name: svg text}
 CACHE_FILE = ".build-cache.json"
 FONT_NAME = "Comfortaa-Bold.ttf"
 FONT_FALLBACK = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"
