@@ -5,9 +5,11 @@
 
 Art: every assets/art/<Atlas>/**/*.svg, plus the sprites the generators below draw, is packed into
 resources/atlases/<Atlas>-<n>.png with a <Atlas>-<n>.json beside it and an index.json of them all.
+Sounds: every row of assets/sound/recipes.py is synthesised into resources/sounds/<Name>.wav.
 Font: Comfortaa Bold is copied into resources/fonts.
 """
 import argparse
+import concurrent.futures
 import hashlib
 import json
 import pathlib
@@ -22,11 +24,13 @@ sys.path.insert(0, str(HERE))
 import atlas  # noqa: E402
 import dusk  # noqa: E402
 import kit  # noqa: E402
+import synth  # noqa: E402
 
 GENERATORS = (kit, dusk)  # each has sprites() -> {name: svg text}
 CACHE_FILE = ".build-cache.json"
 FONT_NAME = "Comfortaa-Bold.ttf"
 FONT_FALLBACK = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"
+JOBS = 4
 
 
 def digest(*parts):
@@ -107,6 +111,30 @@ def build_art(src, out, cache):
     return built
 
 
+def build_sounds(src, out, cache):
+    folder = out / "sounds"
+    folder.mkdir(parents=True, exist_ok=True)
+    recipes = synth.load_recipes(src / "sound" / "recipes.py")
+    engine = (HERE / "synth.py").read_bytes()
+    stale = {}
+    for name, recipe in recipes.items():
+        value = digest(engine, repr(recipe))
+        if not cache.fresh(f"sounds/{name}", value, folder / f"{name}.wav"):
+            stale[name] = value
+    if stale:
+        # Sounds are independent: the longest (music) starts first and the rest run beside it.
+        order = sorted(stale, key=lambda name: not isinstance(recipes[name], dict))
+        with concurrent.futures.ProcessPoolExecutor(min(JOBS, len(stale))) as pool:
+            jobs = {name: pool.submit(synth.make, recipes[name], str(folder / f"{name}.wav")) for name in order}
+            for name, job in jobs.items():
+                job.result()
+                cache.remember(f"sounds/{name}", stale[name])
+    for old in folder.glob("*.wav"):
+        if old.stem not in recipes:
+            old.unlink()
+    return sorted(stale)
+
+
 def find_font():
     try:
         found = subprocess.run(["fc-match", "-f", "%{file}", "Comfortaa:bold"],
@@ -142,7 +170,7 @@ def main():
     args.out.mkdir(parents=True, exist_ok=True)
     cache = Cache(args.out)
     try:
-        for kind, step in (("atlas", build_art),):
+        for kind, step in (("atlas", build_art), ("sound", build_sounds)):
             for item in step(args.src, args.out, cache):
                 print(f"built {kind} {item}")
         for item in build_font(args.out, cache):

@@ -1,5 +1,7 @@
-"""Tests for the asset pipeline: packing, id renaming and a small art build end to end."""
+"""Tests for the asset pipeline: packing, id renaming, a small art build end to end, and sound."""
+import array
 import json
+import math
 import pathlib
 import random
 import shutil
@@ -14,6 +16,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import atlas  # noqa: E402
 import build  # noqa: E402
+import synth  # noqa: E402
 
 
 def separated(a, b, padding):
@@ -149,6 +152,32 @@ class ArtBuildTest(unittest.TestCase):
         (self.art.parent / "Other" / "Dot.svg").write_text(flat("#000", 4))
         self.assertEqual(self.run_build(), ["Other-0"])
         self.assertEqual(sorted(p.name for p in folder.iterdir()), ["Other-0.json", "Other-0.png", "index.json"])
+
+
+class SoundTest(unittest.TestCase):
+    RECIPES = synth.load_recipes(pathlib.Path(__file__).resolve().parents[2] / "assets" / "sound" / "recipes.py")
+
+    def test_every_effect_is_as_loud_as_the_others_and_starts_and_ends_silent(self):
+        for name, recipe in self.RECIPES.items():
+            if isinstance(recipe, dict):
+                continue
+            with self.subTest(name):
+                (sound,), gain = synth.render(recipe)
+                samples = synth.to_frames([sound], gain)
+                self.assertLess(max(map(abs, samples)) / 32768, synth.CEILING)
+                self.assertAlmostEqual(20 * math.log10(synth.loudest_rms(sound)), synth.EFFECT_LOUDNESS, delta=0.5)
+                self.assertEqual((samples[0], samples[-1]), (0, 0))
+
+    def test_music_loops_without_a_click(self):
+        short = {"bpm": 240, "chords": "D Bm G A D Em A A", "melody": [3]}
+        channels, gain = synth.render(short)
+        frames = synth.to_frames(channels, gain)
+        self.assertEqual(len(frames), 2 * 8 * synth.RATE)
+        self.assertLess(synth.seam_jump(frames, 2), 1.5)
+        self.assertLess(max(map(abs, frames)) / 32768, synth.CEILING)
+        # The check itself: a loop cut halfway through a note clicks where it joins.
+        cut = array.array("h", frames[:len(frames) // 2 + 2 * 1234])
+        self.assertGreater(synth.seam_jump(cut, 2), 1.5)
 
 
 if __name__ == "__main__":
