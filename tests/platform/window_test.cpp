@@ -72,6 +72,7 @@ TEST(SdlPlatform, ParsesWindowSizes) {
 // picture, and the window shows what the headless platform draws for the same state.
 TEST(SdlPlatform, WindowAnswersAClickAndDrawsWhatHeadlessDraws) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: run under xvfb-run";
+  setenv("SDL_AUDIODRIVER", "dummy", 1);  // the test needs no sound device, nor its warnings
   Testing::TempDir dir;
   Testing::WriteWav(dir / "click.wav", 22050, 1, 0.1);
   const std::string title = "LumiradelWindowTest" + std::to_string(getpid());
