@@ -125,8 +125,11 @@ void SdlPlatform::PumpEvents() {
     if (event.type == SDL_WINDOWEVENT) {
       const auto what = event.window.event;
       if (what == SDL_WINDOWEVENT_CLOSE) quit_ = true;
-      if (what == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
-      if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_SHOWN) minimised_ = false;
+      if (what == SDL_WINDOWEVENT_MINIMIZED || what == SDL_WINDOWEVENT_HIDDEN) minimised_ = true;
+      if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_MAXIMIZED ||
+          what == SDL_WINDOWEVENT_SHOWN) {
+        minimised_ = false;
+      }
     }
     input_.Handle(event, geometry);
   }
