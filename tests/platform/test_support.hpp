@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers the platform tests share: reading pixels back, temporary files, and a tiny
+// What the platform tests share: reading pixels back, temporary files, and a tiny
 // application that reacts to a press, plays a sound and draws shapes, a picture and a glyph.
 
 #include <cstdlib>
