@@ -1,0 +1,129 @@
+#include "platform/sdl/sdl_audio.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <string_view>
+
+#include "engine/core/log.hpp"
+
+namespace Palvenor::Platform {
+namespace {
+constexpr int kFrequency = 44100;
+constexpr int kOutputChannels = 2;
+constexpr int kBufferFrames = 1024;
+constexpr int kMixerChannels = 32;
+constexpr int kChannelBits = 6;  // enough for kMixerChannels
+constexpr Engine::VoiceId kChannelMask = (1u << kChannelBits) - 1;
+constexpr int kBitsPerByte = 8;
+static_assert(kMixerChannels <= static_cast<int>(kChannelMask));
+
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+int MixerVolume(float volume) {
+  return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
+}  // namespace
+
+SdlAudio::SdlAudio() {
+  if (!OpenMixer()) silent_ = std::make_unique<SilentAudio>(SteadySeconds);
+}
+
+bool SdlAudio::OpenMixer() {
+  if (!subsystem_.Init(SDL_INIT_AUDIO)) {
+    Engine::Log::Info("No sound ({}); playing in silence", SDL_GetError());
+    return false;
+  }
+  // The dummy driver mixes into nothing; silence costs less and keeps the same timing.
+  if (std::string_view(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "") == "dummy") {
+    Engine::Log::Info("Dummy sound driver; playing in silence");
+    return false;
+  }
+  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
+    Engine::Log::Info("No sound device ({}); playing in silence", Mix_GetError());
+    return false;
+  }
+  mixerOpen_ = true;
+  Mix_Init(MIX_INIT_OGG);
+  Uint16 format = 0;
+  int channels = 0;
+  Mix_QuerySpec(&frequency_, &format, &channels);
+  bytesPerFrame_ = channels * SDL_AUDIO_BITSIZE(format) / kBitsPerByte;
+  generations_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kMixerChannels)), 0);
+  return true;
+}
+
+SdlAudio::~SdlAudio() {
+  if (!mixerOpen_) return;
+  Mix_HaltChannel(-1);
+  sounds_.clear();  // chunks go before the device they were converted for
+  Mix_CloseAudio();
+  Mix_Quit();
+}
+
+std::optional<Engine::SoundId> SdlAudio::LoadSound(const std::string& path) {
+  if (silent_) return silent_->LoadSound(path);
+  ChunkHandle chunk(Mix_LoadWAV(path.c_str()));
+  if (!chunk) {
+    Engine::Log::Error("Cannot load sound {}: {}", path, Mix_GetError());
+    return std::nullopt;
+  }
+  const double length =
+      bytesPerFrame_ > 0 ? static_cast<double>(chunk->alen) / (frequency_ * bytesPerFrame_) : 0;
+  sounds_.push_back({std::move(chunk), length});
+  return static_cast<Engine::SoundId>(sounds_.size());
+}
+
+double SdlAudio::Length(Engine::SoundId sound) const {
+  if (silent_) return silent_->Length(sound);
+  if (sound == 0 || sound > sounds_.size()) return 0;
+  return sounds_[sound - 1].length;
+}
+
+Engine::VoiceId SdlAudio::Play(Engine::SoundId sound, float volume, bool loop) {
+  if (silent_) return silent_->Play(sound, volume, loop);
+  if (sound == 0 || sound > sounds_.size()) return Engine::kNoVoice;
+  const auto channels = static_cast<int>(generations_.size());
+  int channel = 0;
+  while (channel < channels && Mix_Playing(channel)) ++channel;
+  if (channel == channels) {
+    Engine::Log::Debug("All {} sound channels busy; a sound is dropped", channels);
+    return Engine::kNoVoice;
+  }
+  // The volume is set before the sound starts, so it never sounds at the previous voice's.
+  Mix_Volume(channel, MixerVolume(volume));
+  if (Mix_PlayChannel(channel, sounds_[sound - 1].chunk.get(), loop ? -1 : 0) < 0) {
+    Engine::Log::Error("Cannot play a sound: {}", Mix_GetError());
+    return Engine::kNoVoice;
+  }
+  std::uint32_t& generation = generations_[static_cast<std::size_t>(channel)];
+  generation = (generation + 1) & (~Engine::VoiceId{0} >> kChannelBits);
+  if (generation == 0) generation = 1;  // keeps every voice id apart from kNoVoice
+  return (generation << kChannelBits) | static_cast<Engine::VoiceId>(channel);
+}
+
+int SdlAudio::Channel(Engine::VoiceId voice) const {
+  const auto channel = static_cast<std::size_t>(voice & kChannelMask);
+  if (voice == Engine::kNoVoice || channel >= generations_.size()) return -1;
+  if (generations_[channel] != voice >> kChannelBits) return -1;
+  return static_cast<int>(channel);
+}
+
+void SdlAudio::Stop(Engine::VoiceId voice) {
+  if (silent_) return silent_->Stop(voice);
+  if (const int channel = Channel(voice); channel >= 0) Mix_HaltChannel(channel);
+}
+
+void SdlAudio::SetVolume(Engine::VoiceId voice, float volume) {
+  if (silent_) return silent_->SetVolume(voice, volume);
+  if (const int channel = Channel(voice); channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+}
+
+bool SdlAudio::IsPlaying(Engine::VoiceId voice) const {
+  if (silent_) return silent_->IsPlaying(voice);
+  const int channel = Channel(voice);
+  return channel >= 0 && Mix_Playing(channel);
+}
+
+}  // namespace Palvenor::Platform

@@ -1,0 +1,66 @@
+#pragma once
+// Replays the engine's draw lists through an SDL_Renderer, either a window's or a software one
+// that draws into a surface, so the game and its screenshots go through the same code.
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/platform/platform.hpp"
+#include "platform/sdl/sdl_handles.hpp"
+
+namespace Palvenor::Platform {
+
+class SdlRenderer final : public Engine::IRenderer {
+ public:
+  // Both return null (and log why) when SDL cannot make the renderer.
+  static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window);
+  // Draws in software into the surface, which must outlive the renderer. Needs no display.
+  static std::unique_ptr<SdlRenderer> ForSurface(SDL_Surface* surface);
+
+  explicit SdlRenderer(RendererHandle renderer);
+  ~SdlRenderer() override;
+
+  // Confines the game's picture to a part of the output; the rest is filled with the margin
+  // colour. Without an area the picture fills the whole output.
+  void SetOutputArea(std::optional<SDL_Rect> area, Engine::Rgba8 marginColor);
+  // Size of the renderer's whole output in pixels, margins included.
+  Engine::ImageSize FullOutputSize() const;
+  void Present();
+
+  Engine::TextureId LoadTexture(const std::string& path, Engine::ImageSize& size) override;
+  Engine::TextureId CreateTexture(int width, int height,
+                                  std::span<const std::uint8_t> rgba) override;
+  void UpdateTexture(Engine::TextureId id, int x, int y, int width, int height,
+                     std::span<const std::uint8_t> rgba) override;
+  void DestroyTexture(Engine::TextureId id) override;
+  Engine::ImageSize OutputSize() const override;
+  void Render(const Engine::DrawList& list) override;
+  bool SaveScreenshot(const std::string& path) override;
+
+ private:
+  Engine::TextureId AddTexture(int width, int height, std::span<const std::uint8_t> rgba,
+                               int pitch);
+  void DrawFrame(const Engine::DrawList& list);
+  void DrawBatch(const Engine::DrawList& list, const Engine::DrawBatch& batch);
+  void WarnOnce(const char* what);
+
+  RendererHandle renderer_;
+  std::unordered_map<Engine::TextureId, TextureHandle> textures_;
+  Engine::TextureId nextTexture_ = Engine::kNoTexture + 1;
+  std::optional<SDL_Rect> area_;
+  Engine::Rgba8 marginColor_{0, 0, 0, 255};
+  // The last frame is kept so that a screenshot can redraw it: a window's back buffer is
+  // undefined once presented.
+  Engine::DrawList lastFrame_;
+  bool hasFrame_ = false;
+  bool presented_ = false;
+  std::vector<int> rebasedIndices_;
+  // SDL's software renderer fills an opaque untextured additive rectangle as if it were not
+  // additive; there such batches are drawn with a white texel instead.
+  TextureHandle white_;
+  bool warned_ = false;
+};
+
+}  // namespace Palvenor::Platform

@@ -1,0 +1,53 @@
+#include "platform/sdl/silent_audio.hpp"
+
+#include <filesystem>
+
+#include "engine/core/log.hpp"
+#include "platform/sdl/sound_length.hpp"
+
+namespace Palvenor::Platform {
+
+SilentAudio::SilentAudio(std::function<double()> clock) : clock_(std::move(clock)) {}
+
+std::optional<Engine::SoundId> SilentAudio::LoadSound(const std::string& path) {
+  const std::optional<double> length = SoundFileLength(path);
+  if (!length) {
+    Engine::Log::Error("Cannot read sound {}", path);
+    return std::nullopt;
+  }
+  sounds_.push_back({std::filesystem::path(path).stem().string(), *length});
+  return static_cast<Engine::SoundId>(sounds_.size());
+}
+
+double SilentAudio::Length(Engine::SoundId sound) const {
+  if (sound == 0 || sound > sounds_.size()) return 0;
+  return sounds_[sound - 1].length;
+}
+
+Engine::VoiceId SilentAudio::Play(Engine::SoundId sound, float volume, bool loop) {
+  if (sound == 0 || sound > sounds_.size()) return Engine::kNoVoice;
+  ForgetFinished();
+  played_.push_back(sounds_[sound - 1].name);
+  const Engine::VoiceId id = nextVoice_++;
+  voices_.emplace(id, Voice{sound, clock_(), loop});
+  return id;
+}
+
+void SilentAudio::Stop(Engine::VoiceId voice) {
+  voices_.erase(voice);
+}
+
+void SilentAudio::SetVolume(Engine::VoiceId, float) {}
+
+bool SilentAudio::IsPlaying(Engine::VoiceId voice) const {
+  auto found = voices_.find(voice);
+  if (found == voices_.end()) return false;
+  const Voice& v = found->second;
+  return v.loop || clock_() - v.start < Length(v.sound);
+}
+
+void SilentAudio::ForgetFinished() {
+  std::erase_if(voices_, [this](const auto& entry) { return !IsPlaying(entry.first); });
+}
+
+}  // namespace Palvenor::Platform

@@ -1,0 +1,48 @@
+#pragma once
+// Plays sounds in silence: the same voices, lengths and endings as a real mixer, timed by a
+// clock the owner chooses, for machines without a sound device and for headless runs.
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/platform/platform.hpp"
+
+namespace Palvenor::Platform {
+
+class SilentAudio final : public Engine::IAudio {
+ public:
+  // clock gives the current time in seconds; only its differences matter.
+  explicit SilentAudio(std::function<double()> clock);
+
+  std::optional<Engine::SoundId> LoadSound(const std::string& path) override;
+  double Length(Engine::SoundId sound) const override;
+  Engine::VoiceId Play(Engine::SoundId sound, float volume, bool loop) override;
+  void Stop(Engine::VoiceId voice) override;
+  void SetVolume(Engine::VoiceId voice, float volume) override;
+  bool IsPlaying(Engine::VoiceId voice) const override;
+
+  // Names (file names without folder or extension) of the sounds played, in order.
+  const std::vector<std::string>& Played() const { return played_; }
+
+ private:
+  struct Sound {
+    std::string name;
+    double length = 0;
+  };
+  struct Voice {
+    Engine::SoundId sound = 0;
+    double start = 0;
+    bool loop = false;
+  };
+  void ForgetFinished();
+
+  std::function<double()> clock_;
+  std::vector<Sound> sounds_;  // SoundId - 1 indexes it
+  std::unordered_map<Engine::VoiceId, Voice> voices_;
+  Engine::VoiceId nextVoice_ = Engine::kNoVoice + 1;  // never reused, so stale ids stay stale
+  std::vector<std::string> played_;
+};
+
+}  // namespace Palvenor::Platform
