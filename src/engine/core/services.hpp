@@ -39,9 +39,17 @@ inline GameServices& Services() {
   if (!services) throw std::logic_error("this world has no game services");
   return *services;
 }
-inline KeyValueStore& Prefs() { return Services().Store(); }
-inline const Resources& Assets() { return Services().Assets(); }
-inline WallTime Now() { return Services().Clock().Now(); }
-inline Random& Rng() { return Services().Rng(); }
+inline KeyValueStore& Prefs() {
+  return Services().Store();
+}
+inline const Resources& Assets() {
+  return Services().Assets();
+}
+inline WallTime Now() {
+  return Services().Clock().Now();
+}
+inline Random& Rng() {
+  return Services().Rng();
+}
 
 }  // namespace Palvenor::Engine
