@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 
+#include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 namespace Palvenor::Engine::Log {
@@ -10,6 +11,16 @@ namespace {
 std::mutex listenerMutex;
 std::function<void(const std::string&)> errorListener;
 std::atomic<Level> minimumLevel{Level::Info};
+
+// Standard output belongs to the tools' answers; the log goes to standard error.
+spdlog::logger& Logger() {
+  static auto logger = [] {
+    auto made = spdlog::stderr_color_mt("lumiradel");
+    made->set_level(spdlog::level::debug);
+    return made;
+  }();
+  return *logger;
+}
 }  // namespace
 
 void Write(Level level, std::string message) {
@@ -24,16 +35,16 @@ void Write(Level level, std::string message) {
   if (level < minimumLevel.load()) return;
   switch (level) {
     case Level::Debug:
-      spdlog::debug(message);
+      Logger().debug(message);
       break;
     case Level::Info:
-      spdlog::info(message);
+      Logger().info(message);
       break;
     case Level::Warning:
-      spdlog::warn(message);
+      Logger().warn(message);
       break;
     case Level::Error:
-      spdlog::error(message);
+      Logger().error(message);
       break;
   }
 }

@@ -98,6 +98,14 @@ KeyValueStore::~KeyValueStore() {
   if (file_ && unsaved_) Write();
 }
 
+void KeyValueStore::ForEach(const std::function<void(std::string_view, const std::int64_t*,
+                                                     const std::string*)>& visit) const {
+  for (const auto& [key, value] : values_) {
+    if (const auto* i = std::get_if<std::int64_t>(&value)) visit(key, i, nullptr);
+    if (const auto* t = std::get_if<std::string>(&value)) visit(key, nullptr, t);
+  }
+}
+
 std::int64_t KeyValueStore::GetInt(std::string_view key, std::int64_t fallback) const {
   const auto found = values_.find(key);
   if (found == values_.end()) return fallback;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -52,6 +53,10 @@ class KeyValueStore {
   // again some frames later; the values stay in memory meanwhile.
   void Flush();
   bool HasUnsavedChanges() const { return unsaved_; }
+
+  // Every integer and string held, in key order (for tools that show the store).
+  void ForEach(const std::function<void(std::string_view key, const std::int64_t* integer,
+                                        const std::string* text)>& visit) const;
 
  private:
   // A value of another kind found in the file (a float, a list, an object): it reads as missing

@@ -1,0 +1,67 @@
+#include "app/game_host.hpp"
+
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "engine/core/services.hpp"
+#include "engine/render/render_system.hpp"
+
+namespace Palvenor::App {
+namespace {
+
+Engine::Resources MakeResources(const HostOptions& options) {
+  Engine::Resources resources = options.resourceFolders.empty()
+                                    ? Engine::Resources::Standard(options.resourcesOverride)
+                                    : Engine::Resources(options.resourceFolders);
+  if (!resources.FindFile("atlases/index.json")) {
+    std::string looked;
+    for (const auto& folder : resources.Folders())
+      looked += (looked.empty() ? "" : ", ") + folder.string();
+    throw MissingResourcesError(fmt::format(
+        "lumiradel: the game's resources are missing (looked in {}); build them with 'make'",
+        looked));
+  }
+  return resources;
+}
+
+// The pictures live in the built-in folder's atlases; an override folder may replace it.
+std::optional<std::filesystem::path> AtlasFolder(const Engine::Resources& resources) {
+  auto index = resources.FindFile("atlases/index.json");
+  if (!index) return std::nullopt;
+  return index->parent_path();
+}
+
+}  // namespace
+
+std::filesystem::path GameHost::DefaultSaveFile() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  std::filesystem::path base;
+  if (dataHome && *dataHome) {
+    base = dataHome;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    base = std::filesystem::path(home) / ".local" / "share";
+  } else {
+    base = std::filesystem::temp_directory_path();
+  }
+  return base / "lumiradel" / "progress.json";
+}
+
+GameHost::GameHost(const Engine::DeviceServices& services, HostOptions options) {
+  Engine::Resources resources = MakeResources(options);
+  world_ = std::make_unique<Engine::World>(services);
+  Engine::World& world = *world_;
+
+  auto store = options.saveFile ? std::make_unique<Engine::KeyValueStore>(*options.saveFile)
+                                : std::make_unique<Engine::KeyValueStore>();
+  world.AddSystem<Engine::GameServices>(std::move(store), std::move(resources), *services.device,
+                                        options.seed);
+  auto& render = world.AddSystem<Engine::RenderSystem>(world);
+  if (services.renderer)
+    if (auto folder = AtlasFolder(Engine::Services().Assets()))
+      render.Sprites().LoadFolder(*services.renderer, *folder);
+}
+
+GameHost::~GameHost() = default;
+
+}  // namespace Palvenor::App
