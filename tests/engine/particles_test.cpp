@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.hpp"
 #include "engine/core/world.hpp"
 #include "engine/fx/particle_system.hpp"
 #include "engine/render/render_system.hpp"
@@ -176,4 +177,32 @@ TEST(Particles, UiParticlesDrawOnACanvas) {
   auto list = stage.Picture();
   ASSERT_EQ(list.vertices.size(), 12 * kCornersPerParticle);
   EXPECT_EQ(list.vertices[0].color.g, 0) << "the graphic's colour tints its particles";
+}
+
+TEST(Particles, TheFirstEffectMayStartFromAnAnimationEvent) {
+  // The particles' seed stream is made on first use, here while the animators run.
+  struct Starter : Component {
+    LUMI_COMPONENT(Starter)
+   public:
+    Ref<GameObject> effect;
+    void Go() { effect->SetActive(true); }
+  };
+  World world;
+  world.AddSystem<RenderSystem>(world);
+  auto& popup = world.CreateObject("Popup");
+  auto& effect = world.CreateObject("Confetti", &popup);
+  effect.SetActive(false);
+  effect.AddComponent<ParticleSystem>(Shards());
+  auto& starter = popup.AddComponent<Starter>();
+  starter.effect = effect;
+  auto c = std::make_shared<AnimatorController>();
+  c->AddState("Open", AnimationClip("Open", 0.2f).Event(0.1f, "Go"));
+  auto& animator = popup.AddComponent<Animator>(c);
+  animator.BindEvent("Go", starter, &Starter::Go);
+  // Systems after the animators', filling the list so that one more must move it.
+  struct Idle : WorldSystem {};
+  world.AddSystem<Idle>();
+  world.AddSystem<Idle>();
+  for (int i = 0; i < 20; ++i) world.Frame(kFrame, {});
+  EXPECT_TRUE(effect.GetComponent<ParticleSystem>()->IsEffectAlive());
 }
