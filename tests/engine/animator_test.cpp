@@ -250,3 +250,54 @@ TEST(Animator, SleepsWhenFinishedHoldsStillWhenOffAndRestartsWhenBackOn) {
   EXPECT_TRUE(animator.IsInState("Idle"));
   EXPECT_TRUE(animator.IsPlaying());
 }
+
+TEST(Animator, ALoadingOverlayCoversAndUncoversOnItsTriggers) {
+  // Each animation tells the overlay through an event when the screen is covered or clear.
+  struct Overlay : Component {
+    LUMI_COMPONENT(Overlay)
+   public:
+    bool starting = false, ending = false;
+    void OnLoadingStart() { starting = false; }
+    void OnLoadingEnd() { ending = false; }
+  };
+  auto c = std::make_shared<AnimatorController>();
+  c->AddState("Hidden");
+  c->AddState("Cover", AnimationClip("Cover", 0.4f)
+                           .FadeGroup("", {{0, 0}, {0.4f, 1}})
+                           .Event(0.4f, "OnLoadingStart"));
+  c->AddState("Uncover", AnimationClip("Uncover", 0.4f)
+                             .FadeGroup("", {{0, 1}, {0.4f, 0}})
+                             .Event(0.4f, "OnLoadingEnd"));
+  c->AddTrigger("loading").AddTrigger("complete-loading");
+  c->AddAnyStateTransition("Cover").When("loading");
+  c->AddTransition("Cover", "Uncover").When("complete-loading");
+  c->AddTransition("Uncover", "Hidden");
+
+  World world;
+  auto& object = world.CreateObject("Loader");
+  auto& group = object.AddComponent<CanvasGroup>();
+  auto& overlay = object.AddComponent<Overlay>();
+  auto& animator = object.AddComponent<Animator>(c);
+  animator.BindEvent("OnLoadingStart", overlay, &Overlay::OnLoadingStart);
+  animator.BindEvent("OnLoadingEnd", overlay, &Overlay::OnLoadingEnd);
+  animator.SetTrigger("complete-loading");  // left over from an earlier reveal
+
+  overlay.starting = true;
+  animator.ResetTrigger("complete-loading");
+  animator.SetTrigger("loading");
+  Step(world, 0.3);
+  EXPECT_TRUE(overlay.starting);
+  Step(world, 0.2);
+  EXPECT_FALSE(overlay.starting);
+  EXPECT_TRUE(animator.IsInState("Cover")) << "the stale trigger was cleared, so it stays covered";
+  EXPECT_FLOAT_EQ(group.alpha, 1);
+
+  animator.ResetTrigger("loading");
+  animator.SetTrigger("complete-loading");
+  overlay.ending = true;
+  Step(world, 0.5);
+  EXPECT_FALSE(overlay.ending);
+  EXPECT_TRUE(animator.IsInState("Hidden"));
+  EXPECT_FLOAT_EQ(group.alpha, 0);
+  EXPECT_FALSE(animator.IsPlaying());
+}
