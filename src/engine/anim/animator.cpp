@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/core/log.hpp"
@@ -15,7 +16,7 @@ namespace Palvenor::Engine {
 namespace {
 // A frame that jumps over many passes of a looping clip fires the events of its last passes
 // only, so that a stalled frame cannot flood the listeners.
-constexpr int kMaxPassesPerStep = 4;
+constexpr long kMaxPassesPerStep = 4;
 
 void SetChannel(Color& c, AnimatedProperty property, float v) {
   switch (property) {
@@ -181,8 +182,8 @@ void Animator::Play(std::string_view stateName, float normalizedTime) {
 void Animator::Enter(int state, float normalizedTime) {
   state_ = state;
   const AnimationClip* clip = controller_->States()[state].clip.get();
-  float length = clip ? clip->Length() : 0.f;
-  time_ = std::max(0.f, normalizedTime) * length;
+  double length = clip ? clip->Length() : 0.0;
+  time_ = std::max(0.0, static_cast<double>(normalizedTime)) * length;
   if (clip && !clip->Looping()) time_ = std::min(time_, length);
   freshEntry_ = true;
   ++entryCount_;
@@ -207,7 +208,7 @@ const std::string& Animator::CurrentStateName() const {
 float Animator::NormalizedTime() const {
   const auto* state = CurrentState();
   if (!state || !state->clip || state->clip->Length() <= 0) return 1;
-  return time_ / state->clip->Length();
+  return static_cast<float>(time_ / state->clip->Length());
 }
 
 float Animator::GetClipLength(std::string_view clipName) const {
@@ -225,7 +226,7 @@ float Animator::CurrentClipLength() const {
 bool Animator::Finished() const {
   const auto* state = CurrentState();
   if (!state || !state->clip || state->clip->Length() <= 0) return true;
-  return !state->clip->Looping() && time_ >= state->clip->Length();
+  return !state->clip->Looping() && time_ >= static_cast<double>(state->clip->Length());
 }
 
 // ---- The frame
@@ -253,26 +254,26 @@ void Animator::Tick(float deltaSeconds) {
 // the animator or moved it to another state, which then goes on from there next frame.
 bool Animator::AdvanceAndFire(float step) {
   const AnimationClip* clip = CurrentState()->clip.get();
-  float from = time_;
+  double from = time_;
   time_ += step;
-  if (clip && !clip->Looping()) time_ = std::min(time_, clip->Length());
+  if (clip && !clip->Looping()) time_ = std::min(time_, static_cast<double>(clip->Length()));
   bool inclusive = std::exchange(freshEntry_, false);
   if (!clip || clip->Events().empty()) return true;
-  return FireEvents(inclusive ? std::nextafter(from, -1.f) : from, time_);
+  return FireEvents(inclusive ? std::nextafter(from, -1.0) : from, time_);
 }
 
-bool Animator::FireEvents(float from, float to) {
+bool Animator::FireEvents(double from, double to) {
   const AnimationClip& clip = *CurrentState()->clip;
-  float length = clip.Length();
+  double length = clip.Length();
   bool looping = clip.Looping() && length > 0;
-  int firstPass = looping ? static_cast<int>(std::floor(std::max(0.f, from) / length)) : 0;
-  int lastPass = looping ? static_cast<int>(std::floor(to / length)) : 0;
+  long firstPass = looping ? static_cast<long>(std::floor(std::max(0.0, from) / length)) : 0;
+  long lastPass = looping ? static_cast<long>(std::floor(to / length)) : 0;
   firstPass = std::max(firstPass, lastPass - kMaxPassesPerStep + 1);
   unsigned entry = entryCount_;
-  for (int pass = firstPass; pass <= lastPass; ++pass) {
-    float base = static_cast<float>(pass) * length;
+  for (long pass = firstPass; pass <= lastPass; ++pass) {
+    double base = static_cast<double>(pass) * length;
     for (const AnimationEvent& event : clip.Events()) {
-      float at = base + event.time;
+      double at = base + event.time;
       if (at <= from || at > to) continue;
       Dispatch(event);
       if (!IsAlive() || entryCount_ != entry) return false;
@@ -303,7 +304,7 @@ void Animator::ResolveTargets() {
   for (const CurveBinding& binding : clip->Curves()) {
     GameObject* go =
         binding.path.empty() ? &GetGameObject() : GetGameObject().FindChild(binding.path);
-    targets_.push_back({Ref<GameObject>(go)});
+    targets_.emplace_back(go);
   }
 }
 
@@ -312,10 +313,10 @@ void Animator::Sample() {
   if (!state || !state->clip || !IsActiveAndEnabled()) return;
   const AnimationClip& clip = *state->clip;
   if (targets_.size() != clip.Curves().size()) ResolveTargets();
-  float t = time_;
-  if (clip.Looping() && clip.Length() > 0) t = std::fmod(time_, clip.Length());
+  double t = time_;
+  if (clip.Looping() && clip.Length() > 0) t = std::fmod(time_, static_cast<double>(clip.Length()));
   for (std::size_t i = 0; i < targets_.size(); ++i)
-    if (GameObject* go = targets_[i].object.TryGet()) Apply(*go, clip.Curves()[i], t);
+    if (GameObject* go = targets_[i].TryGet()) Apply(*go, clip.Curves()[i], static_cast<float>(t));
 }
 
 int Animator::ReadyTransition() const {

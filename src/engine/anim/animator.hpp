@@ -99,9 +99,6 @@ class Animator : public Component {
     Ref<Component> target;
     std::function<void(Component&, const AnimationEvent&)> call;
   };
-  struct Target {
-    Ref<GameObject> object;  // none where the path finds nothing
-  };
 
   const AnimatorController::State* CurrentState() const;
   std::string ObjectName() const;
@@ -112,7 +109,7 @@ class Animator : public Component {
   void ResolveTargets();
   void Sample();
   bool AdvanceAndFire(float step);
-  bool FireEvents(float from, float to);
+  bool FireEvents(double from, double to);
   void Dispatch(const AnimationEvent& event);
   int ReadyTransition() const;
   bool ConditionHolds(const AnimatorController::Condition& condition) const;
@@ -123,12 +120,12 @@ class Animator : public Component {
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<double> values_;
   int state_ = AnimatorController::kNone;
-  float time_ = 0;           // seconds in the state, counting passes of a looping clip
+  double time_ = 0;          // seconds in the state, counting passes of a looping clip
   bool freshEntry_ = false;  // the state's events at its entry time have not fired yet
   unsigned entryCount_ = 0;  // tells an event callback's change of state from the old pass
   bool everEnabled_ = false;
   float speed_ = 1;
-  std::vector<Target> targets_;
+  std::vector<Ref<GameObject>> targets_;  // by curve; none where the path finds nothing
   std::vector<EventBinding> bindings_;
   Slot slot_;
 };
