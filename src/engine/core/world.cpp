@@ -60,7 +60,7 @@ void World::Teardown() {
   scheduler_.Clear();
   tweens_->Clear();
   Detail::PromiseBase::DestroyAll();
-  for (auto& system : systems_) system->OnTeardown();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnTeardown();
   systems_.clear();
   graveyard_.clear();
   Detail::ReleaseDeferredObjects();
@@ -369,6 +369,8 @@ void World::RunUpdates() {
     if (c->IsAlive() && c->enabledNotified_ && c->updateSlot_ >= 0 && c->started_) c->Update();
 }
 
+// Systems are walked by index: one made on first use during a step (the first animator or
+// particle effect of the game) takes its turn at the end of that step.
 void World::Frame(double deltaSeconds, const InputFrame& input) {
   World* outer = std::exchange(currentWorld, this);
   deltaTime_ = deltaSeconds;
@@ -378,24 +380,24 @@ void World::Frame(double deltaSeconds, const InputFrame& input) {
   input_ = input;
 
   posted_.Drain();
-  for (auto& s : systems_) s->OnInput(input_);
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput(input_);
   RunStarts();
   RunUpdates();
   scheduler_.RunTasks();
   tweens_->Update(deltaSeconds);
-  for (auto& s : systems_) s->OnAnimate(deltaSeconds);
-  for (auto& s : systems_) s->OnLayout();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAnimate(deltaSeconds);
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnLayout();
   scheduler_.RunEndOfFrame();
   graveyard_.clear();
   Detail::ReleaseDeferredObjects();
-  for (auto& s : systems_) s->OnFrameEnd();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrameEnd();
   currentWorld = outer;
 }
 
 void World::Draw(DrawList& list, ImageSize output) {
   World* outer = std::exchange(currentWorld, this);
   list.Clear();
-  for (auto& s : systems_) s->OnDraw(list, output);
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnDraw(list, output);
   currentWorld = outer;
 }
 
