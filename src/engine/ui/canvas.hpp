@@ -7,12 +7,11 @@
 #include <string>
 
 #include "engine/core/math.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/draw_context.hpp"
 #include "engine/scene/component.hpp"
 
 namespace Palvenor::Engine {
-
-class Camera;
 
 class Canvas : public Component {
   LUMI_COMPONENT(Canvas)
