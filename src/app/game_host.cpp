@@ -4,11 +4,15 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/sound_bank.hpp"
 #include "engine/core/services.hpp"
+#include "engine/fx/particle_emitter.hpp"
 #include "engine/render/render_system.hpp"
 
 namespace Palvenor::App {
 namespace {
+
+constexpr std::uint64_t kParticleSeedSalt = 0x9e3779b97f4a7c15ull;
 
 Engine::Resources MakeResources(const HostOptions& options) {
   Engine::Resources resources = options.resourceFolders.empty()
@@ -57,9 +61,12 @@ GameHost::GameHost(const Engine::DeviceServices& services, HostOptions options) 
   world.AddSystem<Engine::GameServices>(std::move(store), std::move(resources), *services.device,
                                         options.seed);
   auto& render = world.AddSystem<Engine::RenderSystem>(world);
+  const Engine::Resources& assets = Engine::Services().Assets();
   if (services.renderer)
-    if (auto folder = AtlasFolder(Engine::Services().Assets()))
-      render.Sprites().LoadFolder(*services.renderer, *folder);
+    if (auto folder = AtlasFolder(assets)) render.Sprites().LoadFolder(*services.renderer, *folder);
+  if (auto sounds = assets.FindFile("sounds")) world.AddSystem<Engine::SoundBank>(services.audio, *sounds);
+  // Effects draw from a stream of their own, so they never change the game's draws.
+  Engine::ParticleSeeds::Of(world).Reseed(options.seed ^ kParticleSeedSalt);
 }
 
 GameHost::~GameHost() = default;
