@@ -41,17 +41,24 @@ class Screen {
 
   // An object over the given pixels under parent (the canvas when none), hit by a Box unless
   // told otherwise.
-  GameObject& Area(std::string name, PixelRect at, GameObject* parent = nullptr, bool box = true) {
+  GameObject& Area(std::string name, PixelRect at, GameObject* parent = nullptr, bool box = true,
+                   glm::vec2 pivot = {0.5f, 0.5f}) {
     GameObject& p = parent ? *parent : *root;
     GameObject& go = world.CreateObject(std::move(name), &p);
     Transform& t = go.GetTransform();
-    t.MakeRect();
+    t.SetPivot(pivot);
     t.SetSize({at.width, at.height});
-    glm::vec2 centre{at.x + at.width / 2, kHeight - (at.y + at.height / 2)};
+    glm::vec2 corner{at.x, kHeight - (at.y + at.height)};  // lower left, y up
+    glm::vec2 place = corner + glm::vec2{at.width, at.height} * pivot;
     const Transform& pt = p.GetTransform();
-    t.SetAnchoredPosition(pt.InverseTransformPoint(centre) - pt.LocalRect().Center());
+    t.SetAnchoredPosition(pt.InverseTransformPoint(place) - pt.LocalRect().Center());
     if (box) go.AddComponent<Box>();
     return go;
+  }
+  // The top edge of an object, in screen pixels.
+  static float TopPixel(const GameObject& object) {
+    Rect r = object.GetTransform().WorldRect();
+    return kHeight - (r.y + r.height);
   }
 
   void Frame(InputFrame input = {}) {
