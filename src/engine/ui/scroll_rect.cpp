@@ -168,6 +168,12 @@ void ScrollRect::Wake() {
   SetUpdating(true);
 }
 
+void ScrollRect::Rest() {
+  motion_->velocity = {0, 0};
+  motion_->visiting = false;
+  SetUpdating(false);
+}
+
 void ScrollRect::SetVelocity(glm::vec2 velocity) {
   motion_->velocity = velocity;
   Wake();

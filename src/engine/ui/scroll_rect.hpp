@@ -86,6 +86,8 @@ class ScrollRect : public Component,
   // How far the content must move to show no gap, were it moved by delta.
   glm::vec2 Overshoot(glm::vec2 delta) const;
   void Wake();
+  // Stops the view where it is and stops visiting it: a derived view moves the content itself.
+  void Rest();
 
  private:
   struct Motion {
