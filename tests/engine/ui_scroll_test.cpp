@@ -127,3 +127,21 @@ TEST(ScrollRect, TheWheelAndTheNormalizedPositionMoveTheContent) {
   EXPECT_NEAR(list.scroll->NormalizedPosition().y, 0, 1e-4);
   EXPECT_FALSE(list.scroll->IsMoving());
 }
+
+TEST(ScrollRect, CenteringOnAnItemStopsAtTheEnds) {
+  struct Case {
+    float itemTop;  // below the content's top, pixels
+    float contentTop;
+  };
+  const Case cases[] = {
+      {1400, kViewTop - (1400 + 100 - 600)},  // the row's middle meets the view's middle
+      {2800, kViewTop - 1800},                // near the bottom: the bottom end
+      {100, kViewTop},                        // near the top: the top end
+  };
+  for (const Case& c : cases) {
+    List list;
+    auto& item = list.Area("Level", {140, kViewTop + c.itemTop, 800, 200}, list.content);
+    list.scroll->CenterOn(item);
+    EXPECT_FLOAT_EQ(list.Top(), c.contentTop) << c.itemTop;
+  }
+}

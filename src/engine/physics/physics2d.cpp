@@ -48,7 +48,9 @@ void Physics2D::Add(Collider2D& collider) {
     colliders_.push_back(&collider);
 }
 
-void Physics2D::Remove(const Collider2D& collider) { std::erase(colliders_, &collider); }
+void Physics2D::Remove(const Collider2D& collider) {
+  std::erase(colliders_, &collider);
+}
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(glm::vec2 point) const {
   std::vector<Collider2D*> hits;

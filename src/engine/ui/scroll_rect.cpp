@@ -159,6 +159,15 @@ void ScrollRect::SetNormalizedPosition(glm::vec2 position) {
   SetNormalizedPosition(1, position.y);
 }
 
+void ScrollRect::CenterOn(const GameObject& item) {
+  if (!content) return;
+  glm::vec2 shift = ViewBounds().Center() - BoundsOf(item.GetTransform()).Center();
+  if (!horizontal) shift.x = 0;
+  if (!vertical) shift.y = 0;
+  StopMovement();
+  SetContentPosition(ContentPosition() + shift + Overshoot(shift));
+}
+
 // ---- Motion
 
 void ScrollRect::Wake() {

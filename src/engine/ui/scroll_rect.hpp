@@ -47,6 +47,9 @@ class ScrollRect : public Component,
   glm::vec2 NormalizedPosition() const;
   void SetNormalizedPosition(glm::vec2 position);
   void SetNormalizedPosition(int axis, float value);
+  // Moves the content at once so the item (inside it) sits in the middle of the view, or as near
+  // as the ends allow; a map opens on the current level so.
+  void CenterOn(const GameObject& item);
   // Content units per second.
   glm::vec2 Velocity() const { return motion_->velocity; }
   void SetVelocity(glm::vec2 velocity);
