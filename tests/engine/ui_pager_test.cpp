@@ -103,3 +103,22 @@ TEST(PagedView, TabsFollowThePageAndTurnItWhenTapped) {
   EXPECT_EQ(home.pager->CurrentPage(), kPages - 1);
   EXPECT_NEAR(home.Shown(), kPages - 1, 1e-4);
 }
+
+TEST(PagedView, AListOnAPageScrollsUpAndDownAndLeavesSidewaysDragsToThePager) {
+  Home home;
+  GameObject& page = *home.content->FindChild("Page0");
+  GameObject& map = home.Area("Map", {90, 300, 900, 1200}, &page);
+  auto& list = map.AddComponent<ScrollRect>();
+  list.horizontal = false;
+  GameObject& rows = home.Area("Rows", {90, 300, 900, 4000}, &map, false, {0.5f, 1});
+  list.content = rows;
+  list.inertia = false;
+
+  home.Drag(kMiddle, kMiddle - glm::vec2{0, 300});
+  EXPECT_FLOAT_EQ(Screen::TopPixel(rows), 0) << "up and down: the list";
+  EXPECT_EQ(home.pager->CurrentPage(), 0);
+  home.Drag(kMiddle, kMiddle - glm::vec2{150, 20}, 2);
+  home.Wait(PagedView::kGlideSeconds + 0.1);
+  EXPECT_EQ(home.pager->CurrentPage(), 1) << "sideways: the pager";
+  EXPECT_FLOAT_EQ(Screen::TopPixel(rows), 0);
+}

@@ -16,9 +16,11 @@ struct EventSystem::Press {
   glm::vec2 world{0, 0};
   Ref<Component> up;
   Ref<Component> click;
-  Ref<Component> drag;
+  Ref<Component> drag;                    // the handler that took the drag, once one began
+  std::vector<Ref<Component>> dragChain;  // the drag handlers up the tree, nearest first
   bool upSent = false;
   bool eligibleForClick = true;
+  bool dragDecided = false;  // the finger went past the threshold and the drag found its taker
   bool dragging = false;
 };
 
@@ -33,6 +35,16 @@ template <class I>
 I* Live(const Ref<Component>& ref) {
   Component* c = ref.TryGet();
   return c && c->IsActiveAndEnabled() ? dynamic_cast<I*>(c) : nullptr;
+}
+
+// Every active, enabled drag handler on the object and above it, nearest first.
+std::vector<Ref<Component>> DragChain(GameObject* object) {
+  std::vector<Ref<Component>> chain;
+  for (GameObject* go = object; go; go = go->Parent())
+    for (auto& c : go->Components())
+      if (c->IsActiveAndEnabled() && dynamic_cast<IDragHandler*>(c.get()))
+        chain.emplace_back(c.get());
+  return chain;
 }
 
 // The first component that would take a tap on this object: a press or a click handler.
@@ -127,34 +139,47 @@ void EventSystem::BeginPress() {
   press.world = hit.world;
   press.up = HandlerRef<IPointerUpHandler>(hit.object);
   press.click = HandlerRef<IPointerClickHandler>(hit.object);
-  press.drag = HandlerRef<IDragHandler>(hit.object);
+  press.dragChain = DragChain(hit.object);
   PointerEvent event = MakeEvent(press);
-  if (auto* h = Live<IInitializePotentialDragHandler>(press.drag))
-    h->OnInitializePotentialDrag(event);
+  // Any of them may take the drag, so each stops moving under the finger.
+  for (const Ref<Component>& handler : press.dragChain)
+    if (auto* h = Live<IInitializePotentialDragHandler>(handler))
+      h->OnInitializePotentialDrag(event);
   if (auto* h = FindHandler<IPointerDownHandler>(hit.object)) h->OnPointerDown(event);
 }
 
 void EventSystem::MovePress() {
   Press& press = *press_;
-  if (!press.dragging && press.drag &&
-      glm::distance(input_.pointer, press.position) >= kDragThresholdPixels) {
-    press.dragging = true;
-    // A drag taken by a handler on another object than the pressed control (a scroll view over
-    // a button) ends the press: the control lets go and no click follows.
-    Component* taker = press.click ? press.click.TryGet() : press.up.TryGet();
-    if (taker && &taker->GetGameObject() != &press.drag->GetGameObject()) {
-      PointerEvent up = MakeEvent(press);
-      if (auto* h = Live<IPointerUpHandler>(press.up)) h->OnPointerUp(up);
-      press.upSent = true;
-      press.eligibleForClick = false;
-    }
-    PointerEvent begin = MakeEvent(press);
-    if (auto* h = Live<IBeginDragHandler>(press.drag)) h->OnBeginDrag(begin);
-  }
+  if (!press.dragDecided && glm::distance(input_.pointer, press.position) >= kDragThresholdPixels)
+    BeginDrag(press);
   if (press.dragging && input_.pointer != previousPointer_) {
     PointerEvent drag = MakeEvent(press);
     if (auto* h = Live<IDragHandler>(press.drag)) h->OnDrag(drag);
   }
+}
+
+void EventSystem::BeginDrag(Press& press) {
+  press.dragDecided = true;
+  glm::vec2 direction = input_.pointer - press.position;
+  for (const Ref<Component>& handler : press.dragChain) {
+    if (auto* h = Live<IDragHandler>(handler); h && h->AcceptsDrag(direction)) {
+      press.drag = handler;
+      break;
+    }
+  }
+  if (!press.drag) return;
+  press.dragging = true;
+  // A drag taken by a handler on another object than the pressed control (a scroll view over a
+  // button) ends the press: the control lets go and no click follows.
+  Component* taker = press.click ? press.click.TryGet() : press.up.TryGet();
+  if (taker && &taker->GetGameObject() != &press.drag->GetGameObject()) {
+    PointerEvent up = MakeEvent(press);
+    if (auto* h = Live<IPointerUpHandler>(press.up)) h->OnPointerUp(up);
+    press.upSent = true;
+    press.eligibleForClick = false;
+  }
+  PointerEvent begin = MakeEvent(press);
+  if (auto* h = Live<IBeginDragHandler>(press.drag)) h->OnBeginDrag(begin);
 }
 
 void EventSystem::EndPress() {

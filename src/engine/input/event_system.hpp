@@ -99,6 +99,7 @@ class EventSystem final : public WorldSystem {
   PointerEvent MakeEvent(const Press& press) const;
   void BeginPress();
   void MovePress();
+  void BeginDrag(Press& press);
   void EndPress();
   void CancelPress();
   void DeliverWheel();

@@ -59,6 +59,10 @@ class IDragHandler {
  public:
   virtual ~IDragHandler() = default;
   virtual void OnDrag(PointerEvent& event) = 0;
+  // Whether to take a drag that set off this way (screen pixels); one declined goes to the next
+  // drag handler up the tree, so a list that scrolls up and down inside a sideways pager leaves
+  // sideways drags to the pager.
+  virtual bool AcceptsDrag(glm::vec2 direction) const { return true; }
 };
 
 class IEndDragHandler {

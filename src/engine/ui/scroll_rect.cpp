@@ -270,6 +270,11 @@ void ScrollRect::OnDrag(PointerEvent& event) {
   SetContentPosition(position);
 }
 
+bool ScrollRect::AcceptsDrag(glm::vec2 direction) const {
+  bool sideways = std::abs(direction.x) >= std::abs(direction.y);
+  return sideways ? horizontal : vertical;
+}
+
 void ScrollRect::OnEndDrag(PointerEvent&) {
   if (!motion_->dragging) return;
   motion_->dragging = false;

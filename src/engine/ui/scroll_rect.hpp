@@ -61,6 +61,8 @@ class ScrollRect : public Component,
   void OnInitializePotentialDrag(PointerEvent& event) override;
   void OnBeginDrag(PointerEvent& event) override;
   void OnDrag(PointerEvent& event) override;
+  // A view that scrolls one way only leaves drags that set off mostly the other way.
+  bool AcceptsDrag(glm::vec2 direction) const override;
   void OnEndDrag(PointerEvent& event) override;
   void OnScroll(PointerEvent& event) override;
 
