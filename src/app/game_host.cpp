@@ -7,6 +7,8 @@
 #include "engine/audio/sound_bank.hpp"
 #include "engine/core/services.hpp"
 #include "engine/fx/particle_emitter.hpp"
+#include "engine/input/event_system.hpp"
+#include "engine/physics/physics2d.hpp"
 #include "engine/render/render_system.hpp"
 
 namespace Palvenor::App {
@@ -61,10 +63,13 @@ GameHost::GameHost(const Engine::DeviceServices& services, HostOptions options) 
   world.AddSystem<Engine::GameServices>(std::move(store), std::move(resources), *services.device,
                                         options.seed);
   auto& render = world.AddSystem<Engine::RenderSystem>(world);
+  world.AddSystem<Engine::EventSystem>(world);
+  world.AddSystem<Engine::Physics2D>(world);
   const Engine::Resources& assets = Engine::Services().Assets();
   if (services.renderer)
     if (auto folder = AtlasFolder(assets)) render.Sprites().LoadFolder(*services.renderer, *folder);
-  if (auto sounds = assets.FindFile("sounds")) world.AddSystem<Engine::SoundBank>(services.audio, *sounds);
+  if (auto sounds = assets.FindFile("sounds"))
+    world.AddSystem<Engine::SoundBank>(services.audio, *sounds);
   // Effects draw from a stream of their own, so they never change the game's draws.
   Engine::ParticleSeeds::Of(world).Reseed(options.seed ^ kParticleSeedSalt);
 }
