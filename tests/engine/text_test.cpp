@@ -142,7 +142,7 @@ TEST(Text, WrapsAlignsAndBreaksLines) {
        Style(HorizontalAlign::Right, VerticalAlign::Bottom),
        {{"Hello", 0, -26}, {"world", 0, -46}}},
       {"Hello world", spaced, {{"Hello", -50, 34}, {"world", -50, 4}}},
-      {"ab\ncd", Style(), {{"ab", -50, 34}, {"cd", -50, 14}}},
+      {"ab\r\ncd", Style(HorizontalAlign::Center), {{"ab", -10, 34}, {"cd", -10, 14}}},
       {"abcdefghijkl", Style(), {{"abcdefghij", -50, 34}, {"kl", -50, 14}}},
       {"one two  three", Style(), {{"onetwo", -50, 34}, {"three", -50, 14}}},
       {"Hello world", unwrapped, {{"Helloworld", -50, 34}}, false},
@@ -247,6 +247,10 @@ TEST(Text, GlyphsAreRasterisedAndUploadedOnceAndShareAPage) {
   EXPECT_EQ(scene.rasterizer.renders, renders);
   EXPECT_EQ(label.CurrentLayout().generation, generation) << "an idle label is not laid out again";
   EXPECT_EQ(scene.list.batches.size(), 1u);
+  scene.world.Instantiate(label.GetGameObject(), &scene.canvas);  // as goal widgets are copied
+  scene.Draw();
+  EXPECT_EQ(scene.list.vertices.size(), 2u * (10 + 4 + 10) * 4);
+  EXPECT_EQ(scene.renderer.updated, 8);
 
   // On a screen half the size the glyphs are rasterised again, at half the pixel size.
   scene.Draw({540, 960});

@@ -52,7 +52,9 @@ void MeasureChars(const StyledText& text, FontFace& face, int pixelSize) {
   for (std::size_t i = 0; i < chars.size(); ++i) {
     char32_t c = chars[i];
     CharMetric& m = scratch.metrics[i];
-    m.advance = c == kLineBreak ? 0 : face.Advance(c, pixelSize);
+    // A tab is as wide as a space; other control characters take no room.
+    if (c == U'\t') c = U' ';
+    m.advance = c < kFirstPrintable ? 0 : face.Advance(c, pixelSize);
     bool joined = i > 0 && chars[i - 1] != kLineBreak;
     m.kerning = joined ? face.Kerning(chars[i - 1], c, pixelSize) : 0;
   }
