@@ -10,6 +10,8 @@
 #include "engine/input/event_system.hpp"
 #include "engine/physics/physics2d.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/render/text_system.hpp"
+#include "engine/ui/layout.hpp"
 
 namespace Palvenor::App {
 namespace {
@@ -63,11 +65,15 @@ GameHost::GameHost(const Engine::DeviceServices& services, HostOptions options) 
   world.AddSystem<Engine::GameServices>(std::move(store), std::move(resources), *services.device,
                                         options.seed);
   auto& render = world.AddSystem<Engine::RenderSystem>(world);
+  // Canvases are sized by the render system before the layout step lays them out.
+  world.AddSystem<Engine::LayoutSystem>(world);
+  auto& text = world.AddSystem<Engine::TextSystem>(world);
   world.AddSystem<Engine::EventSystem>(world);
   world.AddSystem<Engine::Physics2D>(world);
   const Engine::Resources& assets = Engine::Services().Assets();
   if (services.renderer)
     if (auto folder = AtlasFolder(assets)) render.Sprites().LoadFolder(*services.renderer, *folder);
+  if (auto fonts = assets.FindFile("fonts")) text.SetFontFolder(*fonts);
   if (auto sounds = assets.FindFile("sounds"))
     world.AddSystem<Engine::SoundBank>(services.audio, *sounds);
   // Effects draw from a stream of their own, so they never change the game's draws.

@@ -67,6 +67,8 @@ class World final : public IApplication {
   const std::string& ActiveScene() const { return activeScene_; }
   void DontDestroyOnLoad(GameObject& object);
   std::vector<GameObject*> Roots() const;
+  // The same without a copy, for per-frame walks; not to be changed while walked.
+  const std::vector<std::shared_ptr<GameObject>>& RootObjects() const { return roots_; }
 
   // Finding; inactive objects only when asked.
   template <class T>

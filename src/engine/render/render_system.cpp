@@ -84,8 +84,9 @@ void RenderSystem::GatherNode(GameObject& object, bool underCanvas, std::vector<
 
 void RenderSystem::Gather(std::vector<Unit>& units, std::vector<Canvas*>& roots) const {
   int sequence = 0;
-  for (GameObject* root : world_.Roots()) GatherNode(*root, false, units, roots, sequence);
-  std::stable_sort(units.begin(), units.end(), [](const Unit& a, const Unit& b) {
+  for (auto& root : world_.RootObjects()) GatherNode(*root, false, units, roots, sequence);
+  // The sequence makes the order total, so an unstable sort is stable here (and needs no buffer).
+  std::sort(units.begin(), units.end(), [](const Unit& a, const Unit& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
     return a.sequence < b.sequence;
@@ -117,13 +118,13 @@ Affine2 RenderSystem::CanvasToPixels(const Canvas& canvas) const {
 
 void RenderSystem::OnLayout() {
   if (auto* device = world_.Services().device) output_ = device->ScreenSize();
-  std::vector<Unit> units;
-  std::vector<Canvas*> roots;
-  for (GameObject* root : world_.Roots()) {
+  frameUnits_.clear();
+  frameRoots_.clear();
+  for (auto& root : world_.RootObjects()) {
     int sequence = 0;
-    GatherNode(*root, false, units, roots, sequence);
+    GatherNode(*root, false, frameUnits_, frameRoots_, sequence);
   }
-  for (Canvas* canvas : roots) canvas->Fit(output_);
+  for (Canvas* canvas : frameRoots_) canvas->Fit(output_);
 }
 
 void RenderSystem::DrawNode(GameObject& object, DrawContext context, bool isRoot) const {
@@ -163,15 +164,19 @@ void RenderSystem::DrawCanvas(Canvas& canvas, DrawContext context) const {
 
 void RenderSystem::OnDraw(DrawList& list, ImageSize output) {
   output_ = output;
-  std::vector<Unit> units;
-  std::vector<Canvas*> roots;
-  Gather(units, roots);
-  for (Canvas* canvas : roots) canvas->Fit(output);
+  std::vector<Unit>& units = frameUnits_;
+  units.clear();
+  frameRoots_.clear();
+  Gather(units, frameRoots_);
+  for (Canvas* canvas : frameRoots_) canvas->Fit(output);
 
-  std::vector<Camera*> cameras = world_.FindObjectsOfType<Camera>();
-  std::erase_if(cameras, [](Camera* c) { return !c->Enabled(); });
-  std::stable_sort(cameras.begin(), cameras.end(),
-                   [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  std::vector<Camera*>& cameras = frameCameras_;
+  cameras.clear();
+  for (auto& root : world_.RootObjects()) CollectCameras(*root, cameras);
+  // By depth, keeping hierarchy order among equals; an insertion sort, as there are few.
+  for (std::size_t i = 1; i < cameras.size(); ++i)
+    for (std::size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j)
+      std::swap(cameras[j], cameras[j - 1]);
   bool cleared = false;
   for (Camera* camera : cameras) {
     if (camera->clear && !cleared) {
@@ -199,6 +204,15 @@ void RenderSystem::OnDraw(DrawList& list, ImageSize output) {
     DrawCanvas(*unit.canvas, DrawContext{&list, flip, {}, 1, BlendMode::Alpha, 1});
   }
   lastBatches_ = list.batches.size();
+}
+
+void RenderSystem::CollectCameras(GameObject& object, std::vector<Camera*>& cameras) const {
+  if (!object.ActiveInHierarchy()) return;
+  for (auto& c : object.Components())
+    if (auto* camera = dynamic_cast<Camera*>(c.get());
+        camera && camera->IsAlive() && camera->Enabled())
+      cameras.push_back(camera);
+  for (auto& child : object.Children()) CollectCameras(*child, cameras);
 }
 
 std::vector<UiHit> RenderSystem::Raycast(glm::vec2 pixel) const {

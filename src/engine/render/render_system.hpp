@@ -61,7 +61,13 @@ class RenderSystem final : public WorldSystem {
   void DrawCanvas(Canvas& canvas, DrawContext context) const;
   void DrawNode(GameObject& object, DrawContext context, bool isRoot) const;
 
+  void CollectCameras(GameObject& object, std::vector<Camera*>& cameras) const;
+
   World& world_;
+  // Reused from frame to frame, so that drawing a screen at rest allocates nothing.
+  std::vector<Unit> frameUnits_;
+  std::vector<Canvas*> frameRoots_;
+  std::vector<Camera*> frameCameras_;
   SpriteAtlas sprites_;
   std::vector<std::string> layers_{"Default"};
   ImageSize output_{1080, 1920};
