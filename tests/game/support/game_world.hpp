@@ -11,6 +11,7 @@
 #include "../../engine/support/temp_folder.hpp"
 #include "../../engine/support/test_device.hpp"
 #include "engine/core/services.hpp"
+#include "game/player/puzzle_match_manager.hpp"
 
 namespace Palvenor::Game::Testing {
 
@@ -67,6 +68,14 @@ class GameWorld {
   }
 
   Engine::KeyValueStore& Store() { return Engine::Prefs(); }
+
+  // The boot scene's manager object: the wallet and the app manager, in that order.
+  Common::PuzzleMatchManager& StartManager(
+      std::shared_ptr<IStartupServices> startupServices = nullptr) {
+    auto& object = world.CreateObject("PuzzleMatchManager");
+    object.AddComponent<Common::CoinsSystem>();
+    return object.AddComponent<Common::PuzzleMatchManager>(std::move(startupServices));
+  }
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) world.Frame(kFrame, {});
   }
