@@ -40,7 +40,7 @@ inline nlohmann::json PlayableConfiguration() {
        {{{"Stars", 3}, {"Rewards", {prize("Coins1", 10)}}, {"PassRewards", {prize("Coins1", 50)}}},
         {{"Stars", 4},
          {"Rewards", {prize("Coins1", 20), prize("Bomb", 1)}},
-         {"PassRewards", {prize("Coins2", 20), prize("Bomb", 1)}}},
+         {"PassRewards", {prize("Coins1", 20), prize("Bomb", 1)}}},
         {{"Stars", 5}, {"Rewards", {prize("Cross", 1)}}, {"PassRewards", {prize("Coins6", 100)}}}}},
       {"BonusRushStartLevel", 25},
       {"BonusRushDuration", 3},
