@@ -183,24 +183,25 @@ TEST_F(SeasonPass, AnEndedSeasonPaysWhatWasLeftAndStartsTheNextOne) {
 // The game stops while the popup of the season's prizes is open: what reached the disk by then
 // is all that the next start sees.
 TEST(SeasonPassEnd, QuittingAtThePopupPaysTheSeasonOnlyOnce) {
+  constexpr int kCoinsOfTwoSteps = 10 + 50 + 20 + 20;  // both tracks of steps 1 and 2
   Engine::Testing::TempFolder disk;
   const auto saved = disk / "save.json", afterQuit = disk / "after-quit.json";
   {
-    SeasonPassWorld session(std::make_unique<Engine::KeyValueStore>(saved));
-    session.StoreSeason(1, Engine::TicksText(LocalTime(2027, 1, 1)), 7);
-    session.game.Store().SetInt("num_coins", 0);
-    auto& model = session.Start();
+    SeasonPassWorld firstRun(std::make_unique<Engine::KeyValueStore>(saved));
+    firstRun.StoreSeason(1, Engine::TicksText(LocalTime(2027, 1, 1)), 7);
+    firstRun.game.Store().SetInt("num_coins", 0);
+    auto& model = firstRun.Start();
     auto check = model.CheckEndOfSeason();
-    session.game.Step();  // the frame ends: the store is written
+    firstRun.game.Step();  // the frame ends: the store is written
     std::filesystem::copy_file(saved, afterQuit);
-    EXPECT_EQ(session.game.Store().GetInt("num_coins"), 90 + 10);
+    EXPECT_EQ(firstRun.game.Store().GetInt("num_coins"), kCoinsOfTwoSteps);
   }
-  SeasonPassWorld next(std::make_unique<Engine::KeyValueStore>(afterQuit));
-  auto& model = next.Start();
+  SeasonPassWorld nextRun(std::make_unique<Engine::KeyValueStore>(afterQuit));
+  auto& model = nextRun.Start();
   model.CheckEndOfSeason().Result();
-  EXPECT_TRUE(next.rewards->shown.empty());
+  EXPECT_TRUE(nextRun.rewards->shown.empty());
   EXPECT_EQ(model.SeasonNumber.Value(), 2);
-  EXPECT_EQ(next.game.Store().GetInt("num_coins"), 90 + 10);
+  EXPECT_EQ(nextRun.game.Store().GetInt("num_coins"), kCoinsOfTwoSteps);
 }
 
 TEST_F(SeasonPass, AnEndedSeasonWithNothingLeftStartsTheNextOneWithoutAPopup) {

@@ -14,6 +14,9 @@ namespace {
 using namespace std::chrono;
 
 constexpr auto kDayLength = hours(24);
+constexpr int kLastHour = 23;
+constexpr int kLastMinute = 59;
+constexpr int kLastSecond = 59;
 
 // The fields of the stored text in order, each followed by its separator.
 enum Field { kMonth, kDay, kYear, kHour, kMinute, kSecond, kFieldCount };
@@ -52,7 +55,8 @@ std::optional<Engine::WallTime> DailyBonusService::ParseDate(std::string_view te
   const auto& f = *fields;
   const year_month_day date{year(f[kYear]), month(static_cast<unsigned>(f[kMonth])),
                             day(static_cast<unsigned>(f[kDay]))};
-  if (!date.ok() || f[kHour] > 23 || f[kMinute] > 59 || f[kSecond] > 59) return std::nullopt;
+  if (!date.ok() || f[kHour] > kLastHour || f[kMinute] > kLastMinute || f[kSecond] > kLastSecond)
+    return std::nullopt;
   return sys_days(date) + hours(f[kHour]) + minutes(f[kMinute]) + seconds(f[kSecond]);
 }
 
