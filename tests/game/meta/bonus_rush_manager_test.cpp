@@ -51,12 +51,8 @@ TEST_F(BonusRush, CommittedUnitsFillStepsAndCarryOver) {
     std::vector<int> passed;
   };
   const Case cases[] = {
-      {0, 8, 25, 2, 3, {0, 1}},
-      {2, 29, 10, 3, 0, {2}},  // the 9 left over after the last step are
-                               // dropped
-      {0, 0, 5, 0, 5, {}},
-      {1, 0, 20, 2, 0, {1}},
-      {3, 0, 5, 3, 0, {}},
+      {0, 8, 25, 2, 3, {0, 1}}, {2, 29, 10, 3, 0, {2}},  // the 9 left over are dropped
+      {0, 0, 5, 0, 5, {}},      {1, 0, 20, 2, 0, {1}},  {3, 0, 5, 3, 0, {}},
   };
   for (const auto& c : cases) {
     Store(c.step, c.progress, c.earned);
