@@ -1,0 +1,45 @@
+#pragma once
+// What the app manager asks of the screens and platform services above it. The screens implement
+// the views as components, found in the current scene when needed; the app hands the manager the
+// platform's start-up services.
+
+#include <string>
+#include <string_view>
+
+#include "engine/task/task.hpp"
+
+namespace Palvenor::Game {
+
+// The in-level booster bar: refreshes its count labels from the stored booster counts.
+class IBoosterBarView {
+ public:
+  virtual ~IBoosterBarView() = default;
+  virtual void UpdateAmount() = 0;
+};
+
+// The home screen's rewarded-ad widget: shows its button while an ad is available today.
+class IRewardedAdButton {
+ public:
+  virtual ~IRewardedAdButton() = default;
+  virtual void UpdateButtonState() = 0;
+};
+
+// Plays a named sound effect, when the sound switch is on.
+class ISoundPlayer {
+ public:
+  virtual ~ISoundPlayer() = default;
+  virtual void PlaySound(std::string_view name) = 0;
+};
+
+// The platform services that start with the game. None of them can stop it: a failed cloud
+// start-up is logged and the game goes on.
+class IStartupServices {
+ public:
+  virtual ~IStartupServices() = default;
+  virtual void EnableCrashReports() = 0;
+  // The analytics service checks what it depends on; its answer is not used.
+  virtual void CheckAnalyticsDependencies() = 0;
+  virtual Engine::Task<> InitializeCloudServices(std::string environment) = 0;
+};
+
+}  // namespace Palvenor::Game
