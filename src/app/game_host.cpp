@@ -73,8 +73,8 @@ GameHost::GameHost(const Engine::DeviceServices& services, HostOptions options) 
   const Engine::Resources& assets = Engine::Services().Assets();
   if (services.renderer)
     if (auto folder = AtlasFolder(assets)) render.Sprites().LoadFolder(*services.renderer, *folder);
-  if (auto fonts = assets.FindFile("fonts")) text.SetFontFolder(*fonts);
-  if (auto sounds = assets.FindFile("sounds"))
+  if (auto fonts = assets.FindFolder("fonts")) text.SetFontFolder(*fonts);
+  if (auto sounds = assets.FindFolder("sounds"))
     world.AddSystem<Engine::SoundBank>(services.audio, *sounds);
   // Effects draw from a stream of their own, so they never change the game's draws.
   Engine::ParticleSeeds::Of(world).Reseed(options.seed ^ kParticleSeedSalt);

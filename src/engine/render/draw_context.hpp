@@ -2,6 +2,8 @@
 // What a drawable is handed while a frame's draw list is built: the mapping from world units to
 // output pixels, the current clip rectangle and the accumulated opacity.
 
+#include <glm/common.hpp>
+
 #include "engine/core/math.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/sprite.hpp"
@@ -36,7 +38,19 @@ struct DrawContext {
     const int order[4] = {3, 2, 1, 0};
     Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {m.Apply(corners[order[i]]), rgba, uvs[order[i]]};
+    // Upright rectangles (panels, nine-slice cells, icons) land on whole pixels: quads that share
+    // an edge then meet without a seam on every rasteriser, and the window and a screenshot
+    // agree. Turned and cut quads keep their exact corners.
+    if (IsUpright(v))
+      for (auto& vertex : v) vertex.position = glm::round(vertex.position);
     list->AddQuad(texture, clip, blend, v);
+  }
+
+  static bool IsUpright(const Vertex (&v)[4]) {
+    constexpr float kSlack = 0.01f;
+    auto same = [](float a, float b) { return std::abs(a - b) < kSlack; };
+    return same(v[0].position.y, v[1].position.y) && same(v[2].position.y, v[3].position.y) &&
+           same(v[0].position.x, v[3].position.x) && same(v[1].position.x, v[2].position.x);
   }
 
   // An axis-aligned rectangle of the local space showing a part of a sprite (uv in 0..1 of it).

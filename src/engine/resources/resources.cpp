@@ -66,6 +66,16 @@ std::optional<fs::path> Resources::FindFile(std::string_view name) const {
   return std::nullopt;
 }
 
+std::optional<fs::path> Resources::FindFolder(std::string_view name) const {
+  if (!IsValidName(name)) return std::nullopt;
+  for (const auto& folder : folders_) {
+    std::error_code error;
+    auto candidate = folder / fs::path(std::string(name));
+    if (fs::is_directory(candidate, error)) return candidate;
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> Resources::ReadText(std::string_view name) const {
   const auto file = FindFile(name);
   if (!file) return std::nullopt;

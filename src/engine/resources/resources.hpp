@@ -26,6 +26,8 @@ class Resources {
   static bool IsValidName(std::string_view name);
 
   // A name without an extension is a JSON file: "Levels/7" is "Levels/7.json".
+  // The first folder of that name among the search folders.
+  std::optional<std::filesystem::path> FindFolder(std::string_view name) const;
   std::optional<std::filesystem::path> FindFile(std::string_view name) const;
   bool Exists(std::string_view name) const { return FindFile(name).has_value(); }
   // The whole file; nothing when it is missing, refused or cannot be read (that is logged).

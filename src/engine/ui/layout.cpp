@@ -141,12 +141,15 @@ void LayoutSystem::Run(bool force) {
       if (c->IsActiveAndEnabled() && (force || c->dirty_ || c->Signature() != c->signature_))
         dirty_.push_back(c);
     if (dirty_.empty()) return;
-    for (int axis = 0; axis < 2; ++axis)
-      for (std::size_t i = 0; i < dirty_.size(); ++i) dirty_[i]->ApplyAxis(axis);
+    // Parents run before children, so a child that resizes itself in this round (a text that
+    // fits its content) changes what its parent saw: keep the signature each controller had
+    // before the round, and the next round lays out again whatever changed under it.
     for (LayoutController* c : dirty_) {
       c->dirty_ = false;
       c->signature_ = c->Signature();
     }
+    for (int axis = 0; axis < 2; ++axis)
+      for (std::size_t i = 0; i < dirty_.size(); ++i) dirty_[i]->ApplyAxis(axis);
     force = false;
   }
 }

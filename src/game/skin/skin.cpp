@@ -1,0 +1,284 @@
+#include "game/skin/skin.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/ui/layout.hpp"
+
+namespace Palvenor::Game::skin {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Image;
+using Engine::Text;
+
+namespace {
+
+constexpr float kPressedScale = 0.9f;
+constexpr double kPressSeconds = 0.08;
+constexpr double kReleaseSeconds = 0.25;
+constexpr float kOutlineShare = 0.11f;     // of the font size
+constexpr float kButtonTextShare = 0.42f;  // of the button's height
+// The pill art is drawn for a 150-unit button; shorter buttons scale its rim down evenly.
+constexpr float kPillArtHeight = 150;
+constexpr float kPanelShadowSpread = 26;
+constexpr float kRibbonHeight = 150;
+constexpr float kDialogPadding = 60;
+constexpr float kDialogSpacing = 36;
+constexpr float kDialogTopPadding = 110;
+constexpr float kBadgeSize = 76;
+
+struct ToneLook {
+  const char* sprite;
+  Color lip;
+};
+
+ToneLook LookOf(Tone tone) {
+  switch (tone) {
+    case Tone::Green:
+      return {"Ui/ButtonGreen", palette::kGreenLip};
+    case Tone::Blue:
+      return {"Ui/ButtonBlue", palette::kBlueLip};
+    case Tone::Pink:
+      return {"Ui/ButtonPink", palette::kPinkLip};
+    case Tone::Purple:
+      return {"Ui/ButtonPurple", palette::kPurpleLip};
+    case Tone::Grey:
+      return {"Ui/ButtonGrey", palette::kGreyLip};
+  }
+  return {"Ui/ButtonGreen", palette::kGreenLip};
+}
+
+Image& Sliced(GameObject& object, std::string sprite, float artScale = 1) {
+  auto& image = object.AddComponent<Image>(std::move(sprite));
+  image.type = Image::Type::Sliced;
+  image.pixelsPerUnitMultiplier = artScale > 0 ? 1 / artScale : 1;
+  return image;
+}
+
+}  // namespace
+
+void PushButton::OnPointerDown(Engine::PointerEvent& event) {
+  Button::OnPointerDown(event);
+  if (!IsInteractable()) return;
+  auto& tweens = GetWorld().Tweens();
+  tweens.Kill(GetGameObject());
+  tweens.Scale(GetGameObject(), {kPressedScale, kPressedScale}, kPressSeconds)
+      .SetEase(Engine::Ease::OutQuad);
+}
+
+void PushButton::OnPointerUp(Engine::PointerEvent& event) {
+  Button::OnPointerUp(event);
+  auto& tweens = GetWorld().Tweens();
+  tweens.Kill(GetGameObject());
+  tweens.Scale(GetGameObject(), {1, 1}, kReleaseSeconds).SetEase(Engine::Ease::OutBack);
+}
+
+GameObject& Node(GameObject& parent, std::string name, glm::vec2 size) {
+  auto& node = parent.GetWorld().CreateObject(std::move(name), &parent);
+  node.GetTransform().MakeRect();
+  node.GetTransform().SetSizeDelta(size);
+  return node;
+}
+
+Text& Label(GameObject& parent, std::string name, std::string_view text, float size, Color fill,
+            Color rim) {
+  auto& node = Node(parent, std::move(name));
+  node.GetTransform().Stretch();
+  auto& label = node.AddComponent<Text>(text);
+  label.color = fill;
+  label.raycastTarget = false;
+  auto& style = label.Style();
+  style.fontSize = size;
+  style.horizontal = Engine::HorizontalAlign::Center;
+  style.vertical = Engine::VerticalAlign::Middle;
+  style.bestFit = true;
+  style.maxSize = size;
+  style.minSize = std::min(size, kMinimumTextSize);
+  style.outlineColor = rim;
+  style.outlineWidth = rim.a > 0 ? size * kOutlineShare : 0;
+  return label;
+}
+
+Text& InkLabel(GameObject& parent, std::string name, std::string_view text, float size) {
+  return Label(parent, std::move(name), text, size, palette::kInk, palette::kInk.WithAlpha(0));
+}
+
+Image& Picture(GameObject& parent, std::string name, std::string sprite, glm::vec2 size) {
+  auto& node = Node(parent, std::move(name), size);
+  auto& image = node.AddComponent<Image>(std::move(sprite));
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  if (size.x <= 0 || size.y <= 0) image.SetNativeSize();
+  return image;
+}
+
+Image& Panel(GameObject& object) {
+  // The shadow must lie under the panel, so both are children drawn before the contents, and
+  // layout groups leave them alone.
+  auto& shadow = Node(object, "Shadow");
+  shadow.GetTransform().Stretch(-kPanelShadowSpread, -kPanelShadowSpread * 1.6f,
+                                -kPanelShadowSpread, -kPanelShadowSpread * 0.4f);
+  Sliced(shadow, "Ui/Shadow").raycastTarget = false;
+  shadow.AddComponent<Engine::LayoutElement>().ignoreLayout = true;
+  shadow.SetAsFirstSibling();
+  auto& frame = Node(object, "Frame");
+  frame.GetTransform().Stretch();
+  frame.AddComponent<Engine::LayoutElement>().ignoreLayout = true;
+  frame.SetSiblingIndex(1);
+  return Sliced(frame, "Ui/Panel");
+}
+
+Image& Inset(GameObject& object) {
+  return Sliced(object, "Ui/Inset");
+}
+
+Text& Ribbon(GameObject& parent, std::string_view title, float width) {
+  auto& ribbon = Node(parent, "Title", {width, kRibbonHeight});
+  Sliced(ribbon, "Ui/Ribbon").raycastTarget = false;
+  auto& text = Label(ribbon, "Text", title, kTitleTextSize, palette::kWhite, palette::kPinkLip);
+  text.GetTransform().Stretch(60, 30, 60, 20);
+  return text;
+}
+
+Engine::Button& PillButton(GameObject& parent, std::string name, std::string_view text, Tone tone,
+                           glm::vec2 size) {
+  ToneLook look = LookOf(tone);
+  auto& node = Node(parent, std::move(name), size);
+  auto& image = Sliced(node, look.sprite, size.y / kPillArtHeight);
+  auto& button = node.AddComponent<PushButton>();
+  button.targetGraphic = &image;
+  auto& label = Label(node, "Label", text, size.y * kButtonTextShare, palette::kWhite, look.lip);
+  label.GetTransform().Stretch(size.y * 0.35f, size.y * 0.16f, size.y * 0.35f, 0);
+  return button;
+}
+
+Engine::Button& RoundButton(GameObject& parent, std::string name, std::string sprite, float size) {
+  auto& node = Node(parent, std::move(name), {size, size});
+  auto& image = node.AddComponent<Image>(std::move(sprite));
+  image.preserveAspect = true;
+  auto& button = node.AddComponent<PushButton>();
+  button.targetGraphic = &image;
+  return button;
+}
+
+Text* Badge(GameObject& parent, std::string name, std::string_view text) {
+  auto& node = Node(parent, std::move(name), {kBadgeSize, kBadgeSize});
+  auto& image = node.AddComponent<Image>(text.empty() ? "Ui/BadgePlus" : "Ui/BadgeCount");
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  if (text.empty()) return nullptr;
+  auto& label = Label(node, "Count", text, 40, palette::kWhite, palette::kPinkLip);
+  label.GetTransform().Stretch(8, 12, 8, 6);
+  return &label;
+}
+
+Bar ProgressBar(GameObject& parent, std::string name, glm::vec2 size) {
+  auto& root = Node(parent, std::move(name), size);
+  Sliced(root, "Ui/BarTrack", size.y / 44).raycastTarget = false;
+  auto& fillNode = Node(root, "Fill");
+  float inset = size.y * 0.14f;
+  fillNode.GetTransform().Stretch(inset, inset, inset, inset);
+  auto& fill = Sliced(fillNode, "Ui/BarFill", (size.y - 2 * inset) / 32);
+  fill.type = Image::Type::Filled;
+  fill.fillMethod = Image::FillMethod::Horizontal;
+  fill.fillAmount = 0;
+  fill.raycastTarget = false;
+  return {&root, &fill};
+}
+
+Text& CoinPill(GameObject& parent, std::string name, float width) {
+  constexpr float kHeight = 84;
+  auto& pill = Node(parent, std::move(name), {width, kHeight});
+  Sliced(pill, "Ui/CoinBar").raycastTarget = false;
+  auto& coin = Picture(pill, "Coin", "Ui/Coin", {kHeight * 1.45f, kHeight * 1.45f});
+  coin.GetTransform().SetAnchors({0, 0.5f}, {0, 0.5f});
+  coin.GetTransform().SetAnchoredPosition({kHeight * 0.35f, 0});
+  auto& amount = Label(pill, "Amount", "0", 50);
+  amount.GetTransform().Stretch(kHeight * 1.1f, 4, 24, 4);
+  return amount;
+}
+
+Image& Background(GameObject& parent) {
+  auto& node = Node(parent, "Background");
+  node.GetTransform().Stretch();
+  auto& image = node.AddComponent<Image>("Bg/Dusk");
+  image.raycastTarget = false;
+  return image;
+}
+
+// ---- Dialog
+
+Dialog::Dialog(GameObject& root, std::string_view title, float width) : width_(width) {
+  root.GetTransform().MakeRect();
+  root.GetTransform().Stretch();
+  window_ = &Node(root, "Window", {width, 0});
+  Panel(*window_);
+  auto& fitter = window_->AddComponent<Engine::ContentSizeFitter>();
+  fitter.verticalFit = Engine::ContentSizeFitter::Fit::PreferredSize;
+  auto& column = window_->AddComponent<Engine::VerticalLayoutGroup>();
+  column.padding = {kDialogPadding, kDialogPadding, kDialogTopPadding, kDialogPadding};
+  column.spacing = kDialogSpacing;
+  column.childAlignment = Engine::ChildAlignment::UpperCenter;
+  column.controlChildWidth = false;
+  column.controlChildHeight = false;
+  column.childForceExpandWidth = false;
+  column.childForceExpandHeight = false;
+  body_ = window_;
+
+  GameObject* ribbon = Ribbon(*window_, title, width * 0.74f).GetGameObject().Parent();
+  auto& ribbonTransform = ribbon->GetTransform();
+  ribbonTransform.SetAnchors({0.5f, 1}, {0.5f, 1});
+  ribbonTransform.SetAnchoredPosition({0, 0});
+  ribbon->AddComponent<Engine::LayoutElement>().ignoreLayout = true;
+}
+
+Engine::Image& Dialog::Picture(std::string sprite, glm::vec2 size) {
+  return skin::Picture(*body_, "Picture", std::move(sprite), size);
+}
+
+Engine::Text& Dialog::Paragraph(std::string_view text) {
+  auto& node = Node(*body_, "Paragraph", {width_ - 2 * kDialogPadding, 0});
+  auto& label = node.AddComponent<Text>(text);
+  label.color = palette::kInk;
+  label.raycastTarget = false;
+  auto& style = label.Style();
+  style.fontSize = kBodyTextSize;
+  style.horizontal = Engine::HorizontalAlign::Center;
+  style.vertical = Engine::VerticalAlign::Middle;
+  auto& fitter = node.AddComponent<Engine::ContentSizeFitter>();
+  fitter.verticalFit = Engine::ContentSizeFitter::Fit::PreferredSize;
+  return label;
+}
+
+Engine::Text& Dialog::Heading(std::string_view text) {
+  auto& node = Node(*body_, "Heading", {width_ - 2 * kDialogPadding, kTitleTextSize * 1.3f});
+  auto& label = node.AddComponent<Text>(text);
+  label.color = palette::kInk;
+  label.raycastTarget = false;
+  auto& style = label.Style();
+  style.fontSize = kTitleTextSize;
+  style.horizontal = Engine::HorizontalAlign::Center;
+  style.vertical = Engine::VerticalAlign::Middle;
+  return label;
+}
+
+GameObject& Dialog::Row(std::string name, float height) {
+  auto& row = Node(*body_, std::move(name), {width_ - 2 * kDialogPadding, height});
+  Inset(row).raycastTarget = false;
+  return row;
+}
+
+Engine::Button& Dialog::AddButton(std::string name, std::string_view text, Tone tone) {
+  return PillButton(*body_, std::move(name), text, tone);
+}
+
+Engine::Button& Dialog::AddClose() {
+  auto& button = RoundButton(*window_, "Close", "Ui/Close");
+  auto& t = button.GetTransform();
+  t.SetAnchors({1, 1}, {1, 1});
+  t.SetAnchoredPosition({-kRoundButtonSize * 0.15f, -kRoundButtonSize * 0.1f});
+  button.GetGameObject().AddComponent<Engine::LayoutElement>().ignoreLayout = true;
+  return button;
+}
+
+}  // namespace Palvenor::Game::skin
