@@ -24,10 +24,10 @@ test: asan format-check
 	@cd build/asan && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS) --timeout 600
 
 format:
-	@find src tests tools benchmarks -name '*.[ch]pp' -print0 | xargs -0 -r clang-format-16 -i
+	@find $(wildcard src tests tools benchmarks) -name '*.[ch]pp' -print0 | xargs -0 -r clang-format-16 -i
 
 format-check: deps
-	@find src tests tools benchmarks -name '*.[ch]pp' -print0 | xargs -0 -r clang-format-16 --dry-run -Werror
+	@find $(wildcard src tests tools benchmarks) -name '*.[ch]pp' -print0 | xargs -0 -r clang-format-16 --dry-run -Werror
 
 bench: release
 	@cmake --build --preset release -j $(JOBS) --target benchmarks
