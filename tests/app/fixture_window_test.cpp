@@ -58,7 +58,9 @@ class FixtureApp final : public Engine::IApplication {
     if (screen && screen->presses > 0) ++framesSincePress_;
     ++frames_;
   }
-  void Draw(Engine::DrawList& list, Engine::ImageSize output) override { world_.Draw(list, output); }
+  void Draw(Engine::DrawList& list, Engine::ImageSize output) override {
+    world_.Draw(list, output);
+  }
   bool WantsToQuit() const override {
     return framesSincePress_ > kFramesAfterThePress || frames_ > kFramesBeforeGivingUp;
   }
