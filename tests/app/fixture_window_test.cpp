@@ -13,13 +13,12 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "../platform/test_support.hpp"
 #include "app/game_host.hpp"
 #include "app/headless_game.hpp"
 #include "engine/render/render_system.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 #include "widget_fixture.hpp"
-
-extern char** environ;
 
 namespace Palvenor::Testing {
 namespace {
@@ -30,17 +29,6 @@ constexpr int kFramesAfterThePress = 30;
 constexpr int kChannelTolerance = 40;
 // The star and the sparkles move, so a small share of the picture differs between two runs.
 constexpr double kMostPixelsDiffering = 0.04;
-
-int RunProgram(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
 
 void PrepareFixture(Engine::World& world) {
   RegisterWidgetFixture(world);
@@ -71,31 +59,6 @@ class FixtureApp final : public Engine::IApplication {
   int frames_ = 0;
   int framesSincePress_ = 0;
 };
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-Surface LoadRgba(const std::string& path) {
-  Surface loaded(IMG_Load(path.c_str()));
-  if (!loaded) return nullptr;
-  return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-}
-
-double ShareOfDifferentPixels(SDL_Surface* a, SDL_Surface* b) {
-  int different = 0;
-  for (int y = 0; y < a->h; ++y) {
-    auto* rowA = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
-    auto* rowB = static_cast<const Uint8*>(b->pixels) + y * b->pitch;
-    for (int x = 0; x < a->w * 4; x += 4) {
-      int worst = 0;
-      for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(rowA[x + c] - rowB[x + c]));
-      different += worst > kChannelTolerance;
-    }
-  }
-  return static_cast<double>(different) / (a->w * a->h);
-}
 
 }  // namespace
 
@@ -133,9 +96,10 @@ TEST(WidgetFixtureWindow, AnswersARealClickAndLooksAsHeadless) {
 
   int clicked = -1;
   std::thread clicker([&] {
-    clicked = RunProgram({"xdotool", "search", "--sync", "--name", title, "sleep", "1", "mousemove",
-                          "--window", "%1", std::to_string(play["x"].get<int>()),
-                          std::to_string(play["y"].get<int>()), "click", "1"});
+    clicked = Platform::Testing::RunProgram({"xdotool", "search", "--sync", "--name", title,
+                                             "sleep", "1", "mousemove", "--window", "%1",
+                                             std::to_string(play["x"].get<int>()),
+                                             std::to_string(play["y"].get<int>()), "click", "1"});
   });
   platform.Run(app);
   clicker.join();
@@ -145,12 +109,13 @@ TEST(WidgetFixtureWindow, AnswersARealClickAndLooksAsHeadless) {
   EXPECT_EQ(screen->presses, 1) << "the click never reached the button";
   ASSERT_TRUE(platform.Renderer().SaveScreenshot(folder + "/fixture_window.png"));
 
-  Surface window = LoadRgba(folder + "/fixture_window.png");
-  Surface drawn = LoadRgba(folder + "/fixture_headless.png");
+  auto window = Platform::Testing::LoadPng(folder + "/fixture_window.png");
+  auto drawn = Platform::Testing::LoadPng(folder + "/fixture_headless.png");
   ASSERT_TRUE(window && drawn);
   ASSERT_EQ(window->w, drawn->w);
   ASSERT_EQ(window->h, drawn->h);
-  EXPECT_LT(ShareOfDifferentPixels(window.get(), drawn.get()), kMostPixelsDiffering);
+  EXPECT_LT(Platform::Testing::ShareOfDifferentPixels(window.get(), drawn.get(), kChannelTolerance),
+            kMostPixelsDiffering);
 }
 
 }  // namespace Palvenor::Testing

@@ -1,8 +1,33 @@
 #include "test_support.hpp"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <fstream>
 
+extern char** environ;
+
 namespace Palvenor::Platform::Testing {
+
+int RunProgram(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+double ShareOfDifferentPixels(SDL_Surface* a, SDL_Surface* b, int tolerance) {
+  int different = 0;
+  for (int y = 0; y < a->h; ++y)
+    for (int x = 0; x < a->w; ++x)
+      different += !Close(PixelAt(a, x, y), PixelAt(b, x, y), tolerance);
+  return static_cast<double>(different) / (a->w * a->h);
+}
+
 namespace {
 constexpr int kGlyphPixels = 48;
 constexpr Rgba8 kPictureLeft{40, 200, 90, 255};

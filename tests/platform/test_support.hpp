@@ -67,6 +67,11 @@ class TempDir {
 // Writes a 16-bit PCM WAV file of silence.
 void WriteWav(const std::string& path, int rate, int channels, double seconds);
 
+// Runs a program with these arguments and returns its exit status, or -1.
+int RunProgram(std::vector<std::string> args);
+// The share of pixels whose colour differs by more than the tolerance in some channel.
+double ShareOfDifferentPixels(SDL_Surface* a, SDL_Surface* b, int tolerance);
+
 // Draws a quad with a solid colour; uv spans the whole texture.
 void AddRect(Engine::DrawList& list, float x, float y, float w, float h, Rgba8 color,
              Engine::TextureId texture = Engine::kNoTexture, Engine::ClipRect clip = {},

@@ -10,8 +10,6 @@
 #include "platform/sdl/sdl_platform.hpp"
 #include "test_support.hpp"
 
-extern char** environ;
-
 namespace Palvenor::Platform {
 namespace {
 using Testing::MarkerApp;
@@ -19,29 +17,6 @@ using Testing::MarkerApp;
 constexpr int kFramesBeforeGivingUp = 60 * 30;
 constexpr int kChannelTolerance = 24;
 constexpr double kMostPixelsDiffering = 0.01;
-
-// Runs a program with these arguments and returns its exit status, or -1.
-int RunProgram(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
-
-double ShareOfDifferentPixels(SDL_Surface* a, SDL_Surface* b) {
-  int different = 0;
-  for (int y = 0; y < a->h; ++y) {
-    for (int x = 0; x < a->w; ++x) {
-      different +=
-          !Testing::Close(Testing::PixelAt(a, x, y), Testing::PixelAt(b, x, y), kChannelTolerance);
-    }
-  }
-  return static_cast<double>(different) / (a->w * a->h);
-}
 
 TEST(SdlPlatform, WithoutADisplayReportsItInOneLine) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -84,8 +59,8 @@ TEST(SdlPlatform, WindowAnswersAClickAndDrawsWhatHeadlessDraws) {
 
   int clicked = -1;
   std::thread clicker([&] {
-    clicked = RunProgram({"xdotool", "search", "--sync", "--name", title, "mousemove", "--window",
-                          "%1", "240", "200", "click", "1"});
+    clicked = Testing::RunProgram({"xdotool", "search", "--sync", "--name", title, "mousemove",
+                                   "--window", "%1", "240", "200", "click", "1"});
   });
   platform.Run(app);
   clicker.join();
@@ -106,7 +81,8 @@ TEST(SdlPlatform, WindowAnswersAClickAndDrawsWhatHeadlessDraws) {
   ASSERT_TRUE(window && drawn);
   ASSERT_EQ(window->w, drawn->w);
   ASSERT_EQ(window->h, drawn->h);
-  EXPECT_LT(ShareOfDifferentPixels(window.get(), drawn.get()), kMostPixelsDiffering);
+  EXPECT_LT(Testing::ShareOfDifferentPixels(window.get(), drawn.get(), kChannelTolerance),
+            kMostPixelsDiffering);
 }
 
 }  // namespace

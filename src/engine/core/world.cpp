@@ -292,32 +292,35 @@ void World::DontDestroyOnLoad(GameObject& object) {
   root->scene_ = persistentScene_;
 }
 
-GameObject* World::Find(std::string_view name) const {
-  std::vector<const GameObject*> stack;
+void World::VisitActive(const std::function<bool(GameObject&)>& visit) const {
+  // Depth first in sibling order; the visitor returns false to stop.
+  std::vector<GameObject*> stack;
   for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
   while (!stack.empty()) {
-    const GameObject* go = stack.back();
+    GameObject* go = stack.back();
     stack.pop_back();
     if (!go->activeInHierarchy_) continue;
-    if (go->name_ == name) return const_cast<GameObject*>(go);
+    if (!visit(*go)) return;
     for (auto it = go->children_.rbegin(); it != go->children_.rend(); ++it)
       stack.push_back(it->get());
   }
-  return nullptr;
+}
+
+GameObject* World::Find(std::string_view name) const {
+  GameObject* found = nullptr;
+  VisitActive([&](GameObject& go) {
+    if (go.name_ == name) found = &go;
+    return found == nullptr;
+  });
+  return found;
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> result;
-  std::vector<const GameObject*> stack;
-  for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
-  while (!stack.empty()) {
-    const GameObject* go = stack.back();
-    stack.pop_back();
-    if (!go->activeInHierarchy_) continue;
-    if (go->tag_ == tag) result.push_back(const_cast<GameObject*>(go));
-    for (auto it = go->children_.rbegin(); it != go->children_.rend(); ++it)
-      stack.push_back(it->get());
-  }
+  VisitActive([&](GameObject& go) {
+    if (go.tag_ == tag) result.push_back(&go);
+    return true;
+  });
   return result;
 }
 

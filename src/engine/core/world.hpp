@@ -123,6 +123,7 @@ class World final : public IApplication {
   MainThreadQueue& Posted() { return posted_; }
 
  private:
+  void VisitActive(const std::function<bool(GameObject&)>& visit) const;
   void RunStarts();
   void RunUpdates();
   void Teardown();

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/services.hpp"
+#include "engine/scene/single_instance.hpp"
 #include "game/player/player_keys.hpp"
 
 namespace Palvenor::Game::Common {
@@ -29,12 +30,7 @@ void SetIfMissing(std::string_view key, std::int64_t value) {
 Engine::Ref<PuzzleMatchManager> PuzzleMatchManager::instance;
 
 void PuzzleMatchManager::Awake() {
-  if (instance && instance.Get() != this) {
-    GetWorld().Destroy(GetGameObject());
-    return;
-  }
-  instance = this;
-  GetWorld().OnTeardown([] { instance = nullptr; });
+  if (!Engine::KeepFirstInstance(*this, instance)) return;
   GetWorld().DontDestroyOnLoad(GetGameObject());
 
   if (startupServices_) {

@@ -236,30 +236,28 @@ Engine::Image& Dialog::Picture(std::string sprite, glm::vec2 size) {
   return skin::Picture(*body_, "Picture", std::move(sprite), size);
 }
 
-Engine::Text& Dialog::Paragraph(std::string_view text) {
-  auto& node = Node(*body_, "Paragraph", {width_ - 2 * kDialogPadding, 0});
+Engine::Text& Dialog::BodyText(std::string name, std::string_view text, float size, float height) {
+  auto& node = Node(*body_, std::move(name), {width_ - 2 * kDialogPadding, height});
   auto& label = node.AddComponent<Text>(text);
   label.color = palette::kInk;
   label.raycastTarget = false;
   auto& style = label.Style();
-  style.fontSize = kBodyTextSize;
+  style.fontSize = size;
   style.horizontal = Engine::HorizontalAlign::Center;
   style.vertical = Engine::VerticalAlign::Middle;
-  auto& fitter = node.AddComponent<Engine::ContentSizeFitter>();
-  fitter.verticalFit = Engine::ContentSizeFitter::Fit::PreferredSize;
+  return label;
+}
+
+Engine::Text& Dialog::Paragraph(std::string_view text) {
+  auto& label = BodyText("Paragraph", text, kBodyTextSize, 0);
+  // A paragraph is as tall as its wrapped lines.
+  label.GetGameObject().AddComponent<Engine::ContentSizeFitter>().verticalFit =
+      Engine::ContentSizeFitter::Fit::PreferredSize;
   return label;
 }
 
 Engine::Text& Dialog::Heading(std::string_view text) {
-  auto& node = Node(*body_, "Heading", {width_ - 2 * kDialogPadding, kTitleTextSize * 1.3f});
-  auto& label = node.AddComponent<Text>(text);
-  label.color = palette::kInk;
-  label.raycastTarget = false;
-  auto& style = label.Style();
-  style.fontSize = kTitleTextSize;
-  style.horizontal = Engine::HorizontalAlign::Center;
-  style.vertical = Engine::VerticalAlign::Middle;
-  return label;
+  return BodyText("Heading", text, kTitleTextSize, kTitleTextSize * 1.3f);
 }
 
 GameObject& Dialog::Row(std::string name, float height) {

@@ -125,6 +125,7 @@ class Dialog {
   }
 
  private:
+  Engine::Text& BodyText(std::string name, std::string_view text, float size, float height);
   Engine::Button& AddButton(std::string name, std::string_view text, Tone tone);
   Engine::Button& AddClose();
 

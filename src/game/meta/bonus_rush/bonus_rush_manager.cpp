@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/core/services.hpp"
+#include "engine/scene/single_instance.hpp"
 #include "game/player/player_keys.hpp"
 #include "game/player/puzzle_match_manager.hpp"
 
@@ -28,12 +29,7 @@ const GameConfiguration& Config() {
 Engine::Ref<BonusRushManager> BonusRushManager::Instance;
 
 void BonusRushManager::Awake() {
-  if (Instance && Instance.Get() != this) {
-    GetWorld().Destroy(GetGameObject());
-    return;
-  }
-  Instance = this;
-  GetWorld().OnTeardown([] { Instance = nullptr; });
+  if (!Engine::KeepFirstInstance(*this, Instance)) return;
   GetWorld().DontDestroyOnLoad(GetGameObject());
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/json.hpp"
 #include "engine/core/services.hpp"
+#include "engine/scene/single_instance.hpp"
 #include "game/player/player_keys.hpp"
 #include "game/player/puzzle_match_manager.hpp"
 
@@ -62,12 +63,7 @@ void Gather(std::vector<RewardItem>& list, const std::vector<RewardItem>& prizes
 Engine::Ref<SeasonPassManager> SeasonPassManager::Instance;
 
 void SeasonPassManager::Awake() {
-  if (Instance && Instance.Get() != this) {
-    GetWorld().Destroy(GetGameObject());
-    return;
-  }
-  Instance = this;
-  GetWorld().OnTeardown([] { Instance = nullptr; });
+  if (!Engine::KeepFirstInstance(*this, Instance)) return;
   GetWorld().DontDestroyOnLoad(GetGameObject());
 }
 
