@@ -3,6 +3,7 @@
 #include "engine/core/services.hpp"
 #include "platform/services/file_analytics.hpp"
 #include "platform/services/file_crash_reporter.hpp"
+#include "platform/services/file_notifications.hpp"
 #include "platform/services/instant_cloud_startup.hpp"
 #include "platform/services/service_files.hpp"
 
@@ -28,8 +29,11 @@ StandIns InstallStandInServices(Engine::World& world, StandInOptions options) {
   if (options.storeFile) {
     const auto files = ServiceFiles::Beside(*options.storeFile);
     services.analytics = std::make_shared<FileAnalyticsService>(files.analytics, &GameNow);
+    services.notifications = std::make_shared<FileNotificationService>(files.notifications);
     services.crashReporter =
         std::make_shared<FileCrashReporter>(files.crashReport, std::move(options.appVersion));
+  } else {
+    services.notifications = std::make_shared<FileNotificationService>();
   }
   return {services, std::move(ads)};
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Gives a world the game's own stand-ins for every vendor service. With a store file they keep
 // their files beside it; without one (a store in memory only) nothing is written: analytics
-// reach only the game's own listeners and crash reports stay off.
+// reach only the game's own listeners, notifications are kept in memory and crash reports stay
+// off.
 
 #include <filesystem>
 #include <memory>
