@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/core/services.hpp"
+#include "game/player/glimbet_analytics.hpp"
 #include "game/player/player_keys.hpp"
 #include "game/player/puzzle_match_manager.hpp"
 
@@ -90,7 +91,7 @@ void BonusRushManager::CommitBonusRushProgress(bool) {
       progress += earned;
       break;
     }
-    stepPassed.OnNext(step);
+    GlimbetAnalytics::BonusRushStepPassed(step);
     earned += progress - required;
     ++step;
     progress = 0;
