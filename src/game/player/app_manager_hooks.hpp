@@ -1,12 +1,8 @@
 #pragma once
-// What the app manager asks of the screens and platform services above it. The screens implement
-// the views as components, found in the current scene when needed; the app hands the manager the
-// platform's start-up services.
+// What the app manager asks of the screens above it. The screens implement the views as
+// components, found in the current scene when needed.
 
-#include <string>
 #include <string_view>
-
-#include "engine/task/task.hpp"
 
 namespace Palvenor::Game {
 
@@ -29,17 +25,6 @@ class ISoundPlayer {
  public:
   virtual ~ISoundPlayer() = default;
   virtual void PlaySound(std::string_view name) = 0;
-};
-
-// The platform services that start with the game. None of them can stop it: a failed cloud
-// start-up is logged and the game goes on.
-class IStartupServices {
- public:
-  virtual ~IStartupServices() = default;
-  virtual void EnableCrashReports() = 0;
-  // The analytics service checks what it depends on; its answer is not used.
-  virtual void CheckAnalyticsDependencies() = 0;
-  virtual Engine::Task<> InitializeCloudServices(std::string environment) = 0;
 };
 
 }  // namespace Palvenor::Game

@@ -6,18 +6,16 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/services.hpp"
+#include "engine/platform/platform_services.hpp"
 #include "engine/scene/single_instance.hpp"
 #include "game/player/player_keys.hpp"
+#include "game/player/rewarded_ads_system.hpp"
 
 namespace Palvenor::Game::Common {
 namespace {
 
 namespace Log = Engine::Log;
 using namespace PlayerKeys;
-
-// The rewarded-ads quota: today's count as decimal text and the last reset as a tick count.
-constexpr std::string_view kRewardedAdsCountKey = "RewardedAdsCountKey";
-constexpr std::string_view kRewardedAdsTimeKey = "RewardedAdsTimeKey";
 
 constexpr int kSwitchedOn = 1;
 
@@ -33,9 +31,8 @@ void PuzzleMatchManager::Awake() {
   if (!Engine::KeepFirstInstance(*this, instance)) return;
   GetWorld().DontDestroyOnLoad(GetGameObject());
 
-  if (startupServices_) {
-    startupServices_->EnableCrashReports();
-    startupServices_->CheckAnalyticsDependencies();
+  if (auto* services = Engine::TryPlatformServices(); services && services->crashReporter) {
+    services->crashReporter->Enable();
   }
   coinsSystem = GetComponent<CoinsSystem>();
   if (coinsSystem) {
@@ -79,8 +76,9 @@ void PuzzleMatchManager::MigrateData() {
 Engine::Task<> PuzzleMatchManager::InitCloudServices() {
   Log::Info("Starting the cloud services in {}", kEnvironment);
   try {
-    if (startupServices_) {
-      co_await startupServices_->InitializeCloudServices(std::string(kEnvironment));
+    auto* services = Engine::TryPlatformServices();
+    if (auto cloud = services ? services->cloud : nullptr) {
+      co_await cloud->Start(std::string(kEnvironment));
     }
     Log::Info("The cloud services have started");
   } catch (const std::exception& error) {
@@ -145,12 +143,7 @@ int PuzzleMatchManager::GetLevelTime() const {
 }
 
 void PuzzleMatchManager::UpdateAdsQuota() {
-  auto& prefs = Engine::Prefs();
-  const auto now = Engine::Now();
-  const auto lastReset = Engine::ParseTicks(prefs.GetString(kRewardedAdsTimeKey)).value_or(now);
-  if (Engine::StartOfDay(lastReset) >= Engine::StartOfDay(now)) return;
-  prefs.SetString(kRewardedAdsCountKey, "0");
-  prefs.SetString(kRewardedAdsTimeKey, Engine::TicksText(now));
+  if (!RewardedAdsSystem::ResetIfDayChanged()) return;
   if (auto* widget = GetWorld().FindObjectOfType<IRewardedAdButton>()) widget->UpdateButtonState();
 }
 

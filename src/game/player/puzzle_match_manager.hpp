@@ -1,17 +1,20 @@
 #pragma once
-// The app-wide manager: one instance kept across scenes and reached through `instance`. It loads
-// the configuration at start-up, writes the first-start defaults, migrates older saved data, keeps
-// the daily rewarded-ads quota current, and reads and writes the player's boosters, pre-level
-// bonuses and win streak. The wallet is the CoinsSystem on the same object.
+// The app-wide manager: one instance kept across scenes and reached through `instance`. At
+// start-up it switches the crash reporter on, loads the configuration, writes the first-start
+// defaults, starts the cloud services without waiting for them and migrates older saved data; it
+// keeps the daily rewarded-ads quota current, and reads and writes the player's boosters,
+// pre-level bonuses and win streak. The wallet is the CoinsSystem on the same object. The
+// platform's services are those of the world (Engine::PlatformServices); a world without them
+// starts without crash reports or cloud.
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <variant>
 
 #include "engine/core/clock.hpp"
 #include "engine/reactive/reactive.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/task/task.hpp"
 #include "game/model/game_configuration.hpp"
 #include "game/player/app_manager_hooks.hpp"
 #include "game/player/coins_system.hpp"
@@ -24,9 +27,7 @@ class PuzzleMatchManager final : public Engine::Component {
   // The environment the cloud services start in.
   static constexpr std::string_view kEnvironment = "production";
 
-  // The platform's start-up services; none in tests and headless runs that have no cloud.
-  explicit PuzzleMatchManager(std::shared_ptr<IStartupServices> startupServices = nullptr)
-      : startupServices_(std::move(startupServices)) {}
+  PuzzleMatchManager() = default;
   PuzzleMatchManager(const PuzzleMatchManager&) = delete;
 
   // The first manager created; later copies destroy their object.
@@ -78,7 +79,6 @@ class PuzzleMatchManager final : public Engine::Component {
   void MigrateData();
   Engine::Task<> InitCloudServices();
 
-  std::shared_ptr<IStartupServices> startupServices_;
   std::optional<Engine::WallTime> levelStartTime_;
 };
 

@@ -18,7 +18,7 @@ class BonusRush : public ::testing::Test {
  protected:
   BonusRush() {
     game.Store().SetInt("next_level", 30);
-    game.StartManager();
+    game.StartManager().lastSelectedLevel = 29;  // the level just won
   }
 
   BonusRushManager& Start() {
@@ -57,9 +57,13 @@ TEST_F(BonusRush, CommittedUnitsFillStepsAndCarryOver) {
   for (const auto& c : cases) {
     Store(c.step, c.progress, c.earned);
     auto& model = Start();
-    std::vector<int> passed;
-    model.stepPassed.Subscribe(nullptr, [&](int step) { passed.push_back(step); });
+    game.analytics->events.clear();
     model.CommitBonusRushProgress(false);
+    std::vector<int> passed;
+    for (const auto& event : game.SentEvents("bonus_rush_step_passed")) {
+      EXPECT_EQ(event.params.at(0), (Engine::AnalyticsParameter{"level", "29"}));
+      passed.push_back(static_cast<int>(std::get<std::int64_t>(event.params.at(1).value)));
+    }
     EXPECT_EQ(model.CurrentStep.Value(), c.stepAfter);
     EXPECT_EQ(model.Progress.Value(), c.progressAfter);
     EXPECT_EQ(model.EarnedProgress.Value(), 0);

@@ -81,13 +81,14 @@ TEST_F(SeasonPass, AChangeOfTheTotalIsRecordedAndNewStepsAreReportedOncePerChang
   for (const auto& c : cases) {
     model.SetCurrentProgress(c.from);
     model.LastProgressChanges = {};
-    std::vector<int> reported;
-    auto subscription = model.stepPassed.Subscribe(nullptr, [&](auto passed) {
-      reported.push_back(passed.step);
-      EXPECT_EQ(passed.season, 1);
-    });
+    game.analytics->events.clear();
     model.SetCurrentProgress(c.to);
-    subscription.Dispose();
+    std::vector<int> reported;
+    for (const auto& event : game.SentEvents("pass_step_passed")) {
+      ASSERT_EQ(event.params.size(), 3u);
+      reported.push_back(static_cast<int>(std::get<std::int64_t>(event.params[1].value)));
+      EXPECT_EQ(event.params[2], (Engine::AnalyticsParameter{"pass_index", 1})) << "the season";
+    }
     EXPECT_EQ(model.LastProgressChanges, c.changes) << c.from << " to " << c.to;
     EXPECT_EQ(reported, c.reported) << c.from << " to " << c.to;
     EXPECT_EQ(game.Store().GetInt("SeasonPass_Progress"), c.to);

@@ -39,17 +39,20 @@ class AdButtonProbe final : public Engine::Component, public IRewardedAdButton {
   int refreshes = 0;
 };
 
-class CloudStub final : public IStartupServices {
+class CrashReporterProbe final : public Engine::ICrashReporter {
+ public:
+  void Enable() override { enabled = true; }
+  bool enabled = false;
+};
+
+class CloudStub final : public Engine::ICloudStartup {
  public:
   explicit CloudStub(bool fails) : fails_(fails) {}
-  void EnableCrashReports() override { crashReports = true; }
-  void CheckAnalyticsDependencies() override {}
-  Engine::Task<> InitializeCloudServices(std::string environment) override {
+  Engine::Task<> Start(std::string environment) override {
     this->environment = environment;
     co_await Engine::NextFrame();
     if (fails_) throw std::runtime_error("offline");
   }
-  bool crashReports = false;
   std::string environment;
 
  private:
@@ -149,12 +152,13 @@ TEST(PuzzleMatchManager, AConfigurationThatCannotBeUsedStopsTheStartAndLeavesThe
 
 TEST(PuzzleMatchManager, TheFirstManagerIsKeptAndACopyDestroysItsObject) {
   GameWorld game;
-  auto cloud = std::make_shared<CloudStub>(false);
-  auto& first = game.StartManager(cloud);
+  auto crashReporter = std::make_shared<CrashReporterProbe>();
+  game.platform.crashReporter = crashReporter;
+  auto& first = game.StartManager();
   auto& second = game.StartManager();
   EXPECT_EQ(PuzzleMatchManager::instance.Get(), &first);
   EXPECT_FALSE(second.GetGameObject().IsAlive());
-  EXPECT_TRUE(cloud->crashReports);
+  EXPECT_TRUE(crashReporter->enabled);
   EXPECT_EQ(first.coinsSystem.Get(), first.GetComponent<CoinsSystem>());
 }
 
@@ -162,7 +166,8 @@ TEST(PuzzleMatchManager, ConfigLoadedIsRaisedWhenTheCloudStartUpEndsEvenInFailur
   for (const bool fails : {false, true}) {
     GameWorld game;
     auto cloud = std::make_shared<CloudStub>(fails);
-    auto& manager = game.StartManager(cloud);
+    game.platform.cloud = cloud;
+    auto& manager = game.StartManager();
     int raised = 0;
     manager.configLoaded.Subscribe(nullptr, [&](std::monostate) { ++raised; });
     EXPECT_EQ(raised, 0) << "the start does not wait for the cloud";

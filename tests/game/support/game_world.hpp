@@ -1,16 +1,19 @@
 #pragma once
 // A world for game tests: the game services over an in-memory store, a settable local clock and a
-// resources folder that holds the configuration a test gives.
+// resources folder that holds the configuration a test gives, and an analytics service that
+// records every event the game sends.
 
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "../../engine/support/temp_folder.hpp"
 #include "../../engine/support/test_device.hpp"
 #include "engine/core/services.hpp"
+#include "engine/platform/platform_services.hpp"
 #include "game/player/puzzle_match_manager.hpp"
 
 namespace Palvenor::Game::Testing {
@@ -57,6 +60,12 @@ inline std::chrono::system_clock::time_point LocalTime(int year, unsigned month,
   return std::chrono::sys_days{std::chrono::year{year} / month / day} + time;
 }
 
+class RecordingAnalytics final : public Engine::IAnalyticsService {
+ public:
+  std::vector<Engine::AnalyticsEvent> events;
+  void LogEvent(const Engine::AnalyticsEvent& event) override { events.push_back(event); }
+};
+
 class GameWorld {
  public:
   explicit GameWorld(const nlohmann::json& configuration = PlayableConfiguration(),
@@ -65,16 +74,24 @@ class GameWorld {
     if (!store) store = std::make_unique<Engine::KeyValueStore>();
     world.AddSystem<Engine::GameServices>(std::move(store), Engine::Resources({folder.Path()}),
                                           device, kSeed);
+    platform.analytics = analytics;
   }
 
   Engine::KeyValueStore& Store() { return Engine::Prefs(); }
 
   // The boot scene's manager object: the wallet and the app manager, in that order.
-  Common::PuzzleMatchManager& StartManager(
-      std::shared_ptr<IStartupServices> startupServices = nullptr) {
+  Common::PuzzleMatchManager& StartManager() {
     auto& object = world.CreateObject("PuzzleMatchManager");
     object.AddComponent<Common::CoinsSystem>();
-    return object.AddComponent<Common::PuzzleMatchManager>(std::move(startupServices));
+    return object.AddComponent<Common::PuzzleMatchManager>();
+  }
+  // The events of that name the game sent, in order.
+  std::vector<Engine::AnalyticsEvent> SentEvents(std::string_view name) const {
+    std::vector<Engine::AnalyticsEvent> sent;
+    for (const auto& event : analytics->events) {
+      if (event.name == name) sent.push_back(event);
+    }
+    return sent;
   }
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) world.Frame(kFrame, {});
@@ -86,6 +103,8 @@ class GameWorld {
   Engine::Testing::TempFolder folder;
   Engine::Testing::TestDevice device;
   Engine::World world{{.device = &device}};
+  Engine::PlatformServices& platform = world.AddSystem<Engine::PlatformServices>();
+  std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
 };
 
 }  // namespace Palvenor::Game::Testing

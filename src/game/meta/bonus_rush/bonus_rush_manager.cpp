@@ -4,6 +4,7 @@
 
 #include "engine/core/services.hpp"
 #include "engine/scene/single_instance.hpp"
+#include "game/player/glimbet_analytics.hpp"
 #include "game/player/player_keys.hpp"
 #include "game/player/puzzle_match_manager.hpp"
 
@@ -86,7 +87,7 @@ void BonusRushManager::CommitBonusRushProgress(bool) {
       progress += earned;
       break;
     }
-    stepPassed.OnNext(step);
+    GlimbetAnalytics::BonusRushStepPassed(step);
     earned += progress - required;
     ++step;
     progress = 0;

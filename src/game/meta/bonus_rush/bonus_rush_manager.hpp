@@ -40,8 +40,6 @@ class BonusRushManager final : public Engine::Component {
   // Completed steps, which is the index of the step being filled.
   Engine::ReactiveProperty<int> CurrentStep;
   Engine::ReactiveProperty<bool> IsBonusRushActive;
-  // The 0-based number of every step completed, for analytics.
-  Engine::Subject<int> stepPassed;
 
   // Sets the observable values from the store; a restart sets them again, so subscribers stay.
   void LoadData();
@@ -51,7 +49,8 @@ class BonusRushManager final : public Engine::Component {
   void EarnProgress(int progress);
   // Whether the earned units complete the step being filled; true once every step is done.
   bool EarnedEnoughForNextStep() const;
-  // Moves the earned units into steps; units left when the last step completes are dropped.
+  // Moves the earned units into steps, reporting each completed step to analytics; units left
+  // when the last step completes are dropped.
   void CommitBonusRushProgress(bool eventFinished);
   // Grants and shows the prizes under the bonus rush's title.
   Engine::Task<> ClaimRewards(std::vector<RewardItem> prizes);

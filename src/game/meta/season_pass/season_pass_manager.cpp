@@ -5,6 +5,7 @@
 #include "engine/core/json.hpp"
 #include "engine/core/services.hpp"
 #include "engine/scene/single_instance.hpp"
+#include "game/player/glimbet_analytics.hpp"
 #include "game/player/player_keys.hpp"
 #include "game/player/puzzle_match_manager.hpp"
 
@@ -155,7 +156,7 @@ void SeasonPassManager::SetCurrentProgress(int value) {
   LastProgressChanges[kNeedAfter] = CurrentLevelProgressMax.Value();
   LastProgressChanges[kStarsAdded] = value - before;
   if (ClearedLevels.Value() > clearedBefore) {
-    stepPassed.OnNext({ClearedLevels.Value(), SeasonNumber.Value()});
+    GlimbetAnalytics::PassStepPassed(ClearedLevels.Value(), SeasonNumber.Value());
   }
 }
 

@@ -30,12 +30,6 @@ class SeasonPassManager final : public Engine::Component {
   // Owned by the season-pass screen; a new season sets it back to 0.
   static constexpr std::string_view kSeenProgressKey = "SeasonPass_SeenProgress";
 
-  // For analytics: the steps reached after a change of the star total, and the season.
-  struct StepPassed {
-    int step = 0;
-    int season = 0;
-  };
-
   explicit SeasonPassManager(std::shared_ptr<IRewardPresenter> rewards = nullptr)
       : rewards_(std::move(rewards)) {}
   SeasonPassManager(const SeasonPassManager&) = delete;
@@ -61,12 +55,11 @@ class SeasonPassManager final : public Engine::Component {
   // The last change of the star total: in-step stars and step need before, the same after, and
   // the stars added; the last three are 0 when the total did not change.
   std::array<int, 5> LastProgressChanges{};
-  Engine::Subject<StepPassed> stepPassed;
 
   bool CanSeasonStart() const;
   bool IsSeasonStarted() const;
   void StartFirstSeason();
-  // Sets the star total; reports newly reached steps once per call.
+  // Sets the star total; reports newly reached steps to analytics once per call.
   void SetCurrentProgress(int value);
   static int GetCurrentProgress();
   static int GetSeasonNumber();
