@@ -12,6 +12,7 @@
 #include "engine/render/render_system.hpp"
 #include "engine/render/text_system.hpp"
 #include "engine/ui/layout.hpp"
+#include "platform/services/stand_in_services.hpp"
 
 namespace Palvenor::App {
 namespace {
@@ -76,6 +77,9 @@ GameHost::GameHost(const Engine::DeviceServices& services, HostOptions options) 
   if (auto fonts = assets.FindFolder("fonts")) text.SetFontFolder(*fonts);
   if (auto sounds = assets.FindFolder("sounds"))
     world.AddSystem<Engine::SoundBank>(services.audio, *sounds);
+  Platform::InstallStandInServices(
+      world, {.storeFile = options.saveFile,
+              .appVersion = services.device ? services.device->AppVersion() : std::string()});
   // Effects draw from a stream of their own, so they never change the game's draws.
   Engine::ParticleSeeds::Of(world).Reseed(options.seed ^ kParticleSeedSalt);
 }

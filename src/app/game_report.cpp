@@ -6,6 +6,9 @@
 
 #include "engine/core/world.hpp"
 #include "engine/input/event_system.hpp"
+#include "engine/render/rich_text.hpp"
+#include "engine/render/utf8.hpp"
+#include "engine/ui/text.hpp"
 
 namespace Palvenor::App {
 namespace {
@@ -26,15 +29,28 @@ nlohmann::ordered_json Buttons(Engine::World& world) {
   return buttons;
 }
 
+// Every label the player can see, without its colour tags.
+nlohmann::ordered_json Texts(Engine::World& world) {
+  nlohmann::ordered_json texts = nlohmann::ordered_json::array();
+  Engine::StyledText styled;
+  for (Engine::Text* label : world.FindObjectsOfType<Engine::Text>()) {
+    if (!label->Enabled() || label->color.a <= 0 || label->GetText().empty()) continue;
+    styled.Parse(label->GetText(), label->Style().richText);
+    std::string plain;
+    for (char32_t c : styled.chars) Engine::AppendCodepoint(plain, c);
+    texts.push_back({{"text", plain}, {"clipped", label->IsClipped()}});
+  }
+  return texts;
+}
+
 }  // namespace
 
 void ReportGame(Engine::World& world, nlohmann::ordered_json& answer) {
   answer["state"] = "boot";
   answer["popups"] = nlohmann::ordered_json::array();
   answer["buttons"] = Buttons(world);
-  answer["texts"] = nlohmann::ordered_json::array();
+  answer["texts"] = Texts(world);
   answer["board"] = nullptr;
-  answer["events"] = nlohmann::ordered_json::array();
   (void)world;
 }
 

@@ -9,6 +9,7 @@
 #include "app/game_report.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/services.hpp"
+#include "game/player/glimbet_analytics.hpp"
 #include "platform/headless/headless_platform.hpp"
 
 namespace Palvenor::App {
@@ -22,6 +23,7 @@ struct HeadlessGame::Impl {
   std::unique_ptr<GameHost> host;
   std::mutex errorsMutex;
   std::vector<std::string> errors;
+  std::vector<nlohmann::ordered_json> events;
   std::size_t soundsReported = 0;
   std::size_t urlsReported = 0;
   glm::vec2 pointer{0, 0};
@@ -49,9 +51,13 @@ HeadlessGame::HeadlessGame(DriverOptions options) : impl_(std::make_unique<Impl>
   hostOptions.seed = options.seed;
   impl_->host = std::make_unique<GameHost>(impl_->platform->Services(), hostOptions);
   impl_->platform->SetApplication(&impl_->host->GetWorld());
+  Game::GlimbetAnalytics::SetListener([impl = impl_.get()](const Engine::AnalyticsEvent& event) {
+    impl->events.push_back(nlohmann::ordered_json::parse(Engine::AnalyticsEventJson(event)));
+  });
 }
 
 HeadlessGame::~HeadlessGame() {
+  Game::GlimbetAnalytics::SetListener(nullptr);
   impl_->host.reset();
   Engine::Log::SetErrorListener(nullptr);
 }
@@ -127,6 +133,8 @@ std::string HeadlessGame::Answer() {
   nlohmann::ordered_json answer;
   Engine::World& world = GetWorld();
   ReportGame(world, answer);
+  answer["events"] = std::move(impl_->events);
+  impl_->events.clear();
 
   nlohmann::ordered_json store = nlohmann::ordered_json::object();
   Engine::Prefs().ForEach([&](std::string_view key, const std::int64_t* i, const std::string* s) {

@@ -85,6 +85,10 @@ TEST(Text, DecodesUtf8AndReplacesMalformedBytes) {
     for (std::size_t offset = 0; offset < c.bytes.size();)
       decoded += NextCodepoint(c.bytes, offset);
     EXPECT_EQ(decoded, c.codepoints) << c.bytes;
+    if (c.codepoints.find(kReplacementCharacter) != std::u32string::npos) continue;
+    std::string encoded;  // well-formed text comes back byte for byte
+    for (char32_t codepoint : c.codepoints) AppendCodepoint(encoded, codepoint);
+    EXPECT_EQ(encoded, c.bytes);
   }
 }
 
