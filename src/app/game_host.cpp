@@ -1,5 +1,7 @@
 #include "app/game_host.hpp"
 
+#include "app/ad_card.hpp"
+
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -77,9 +79,12 @@ GameHost::GameHost(const Engine::DeviceServices& services, HostOptions options) 
   if (auto fonts = assets.FindFolder("fonts")) text.SetFontFolder(*fonts);
   if (auto sounds = assets.FindFolder("sounds"))
     world.AddSystem<Engine::SoundBank>(services.audio, *sounds);
-  Platform::InstallStandInServices(
+  AdCard card = MakeAdCard(world);
+  auto standIns = Platform::InstallStandInServices(
       world, {.storeFile = options.saveFile,
-              .appVersion = services.device ? services.device->AppVersion() : std::string()});
+              .appVersion = services.device ? services.device->AppVersion() : std::string(),
+              .adCard = card.view});
+  card.connect(standIns.ads);
   // Effects draw from a stream of their own, so they never change the game's draws.
   Engine::ParticleSeeds::Of(world).Reseed(options.seed ^ kParticleSeedSalt);
 }

@@ -1,0 +1,34 @@
+#pragma once
+// The labels of the game's screens and popups: one row of five languages each (English,
+// French, German, Russian, Spanish). Templates show a row in the device's language with Tr.
+
+#include <string>
+
+#include "game/core/translated_text.hpp"
+
+namespace Palvenor::Game {
+
+// The row in the language the game shows.
+inline std::string Tr(const Translations& row) {
+  return std::string(row.In(TranslatedText::GetLanguage()));
+}
+
+namespace texts {
+
+inline constexpr Translations AdCardTitle{"Advertisement", "Publicité", "Werbung", "Реклама",
+                                          "Anuncio"};
+inline constexpr Translations AdCardBody{
+    "A video advert would play here. This game shows none: wait for the reward or close.",
+    "Une vidéo publicitaire passerait ici. Ce jeu n'en montre pas : attendez la récompense ou "
+    "fermez.",
+    "Hier liefe ein Werbevideo. Dieses Spiel zeigt keines: Warte auf die Belohnung oder schließe.",
+    "Здесь шла бы видеореклама. Эта игра её не показывает: дождитесь награды или закройте.",
+    "Aquí se vería un anuncio en vídeo. Este juego no muestra ninguno: espera la recompensa o "
+    "cierra."};
+// "{0}" is the number of seconds left.
+inline constexpr Translations AdCardCountdown{"Reward in {0} s", "Récompense dans {0} s",
+                                              "Belohnung in {0} s", "Награда через {0} с",
+                                              "Recompensa en {0} s"};
+
+}  // namespace texts
+}  // namespace Palvenor::Game
