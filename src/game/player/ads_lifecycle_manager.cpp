@@ -12,7 +12,7 @@
 namespace Palvenor::Game {
 namespace {
 
-thread_local AdsLifecycleManager* instance = nullptr;
+Engine::Ref<AdsLifecycleManager> instance;
 
 Engine::IAdsService* AdService() {
   auto* services = Engine::TryPlatformServices();
@@ -65,7 +65,7 @@ AdsLifecycleManager::AdsLifecycleManager() = default;
 AdsLifecycleManager::~AdsLifecycleManager() = default;
 
 AdsLifecycleManager* AdsLifecycleManager::Instance() {
-  return instance;
+  return instance.TryGet();
 }
 
 void AdsLifecycleManager::Awake() {

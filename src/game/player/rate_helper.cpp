@@ -1,29 +1,21 @@
 #include "game/player/rate_helper.hpp"
 
-#include "engine/core/world.hpp"
+#include "engine/scene/single_instance.hpp"
 #include "game/player/link_settings.hpp"
 
 namespace Palvenor::Game {
 namespace {
 
-thread_local RateHelper* instance = nullptr;
+Engine::Ref<RateHelper> instance;
 
 }  // namespace
 
 RateHelper* RateHelper::Instance() {
-  return instance;
+  return instance.TryGet();
 }
 
 void RateHelper::Awake() {
-  if (instance && instance != this) {
-    GetWorld().Destroy(*this);
-    return;
-  }
-  instance = this;
-}
-
-void RateHelper::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  Engine::KeepFirstInstance(*this, instance);
 }
 
 void RateHelper::RateUs() {

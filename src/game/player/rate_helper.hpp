@@ -16,7 +16,6 @@ class RateHelper final : public Engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 };
 
 }  // namespace Palvenor::Game
