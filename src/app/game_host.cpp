@@ -1,6 +1,7 @@
 #include "app/game_host.hpp"
 
 #include "app/ad_card.hpp"
+#include "app/game_registry.hpp"
 
 #include <cstdlib>
 
@@ -85,6 +86,9 @@ GameHost::GameHost(const Engine::DeviceServices& services, HostOptions options) 
               .appVersion = services.device ? services.device->AppVersion() : std::string(),
               .adCard = card.view});
   card.connect(standIns.ads);
+  RegisterGame(world);
+  if (options.startScene && world.HasScene(*options.startScene))
+    world.LoadSceneNow(*options.startScene);
   // Effects draw from a stream of their own, so they never change the game's draws.
   Engine::ParticleSeeds::Of(world).Reseed(options.seed ^ kParticleSeedSalt);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/core/world.hpp"
@@ -23,6 +24,8 @@ struct HostOptions {
   std::vector<std::filesystem::path> resourceFolders;
   std::optional<std::filesystem::path> resourcesOverride;
   std::uint64_t seed = 0;
+  // The scene the game starts in; none starts no scene (tests that build their own).
+  std::optional<std::string> startScene = "Boot";
 };
 
 // The resources could not be found; the message is one line for the user.

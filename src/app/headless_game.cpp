@@ -49,6 +49,7 @@ HeadlessGame::HeadlessGame(DriverOptions options) : impl_(std::make_unique<Impl>
   hostOptions.resourceFolders = options.resourceFolders;
   hostOptions.resourcesOverride = options.resourcesOverride;
   hostOptions.seed = options.seed;
+  hostOptions.startScene = options.startScene;
   impl_->host = std::make_unique<GameHost>(impl_->platform->Services(), hostOptions);
   impl_->platform->SetApplication(&impl_->host->GetWorld());
   Game::GlimbetAnalytics::SetListener([impl = impl_.get()](const Engine::AnalyticsEvent& event) {

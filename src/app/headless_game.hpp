@@ -35,6 +35,7 @@ struct DriverOptions {
   std::optional<std::chrono::system_clock::time_point> now;
   std::string language = "en";
   Engine::ImageSize size{1080, 1920};
+  std::optional<std::string> startScene = "Boot";
 };
 
 class HeadlessGame {

@@ -27,6 +27,7 @@ struct AdScene {
     App::DriverOptions options;
     options.resourceFolders = {LUMIRADEL_RESOURCES_DIR};
     options.size = {540, 960};
+    options.startScene.reset();
     return options;
   }()};
   Platform::StandInAdsService* ads = nullptr;

@@ -15,6 +15,7 @@ App::DriverOptions FixtureOptions() {
   App::DriverOptions options;
   options.resourceFolders = {LUMIRADEL_RESOURCES_DIR};
   options.size = {540, 960};
+  options.startScene.reset();
   return options;
 }
 

@@ -75,6 +75,7 @@ TEST(WidgetFixtureWindow, AnswersARealClickAndLooksAsHeadless) {
     App::DriverOptions options;
     options.resourceFolders = {LUMIRADEL_RESOURCES_DIR};
     options.size = kScreen;
+    options.startScene.reset();
     App::HeadlessGame twin(options);
     PrepareFixture(twin.GetWorld());
     auto answer = nlohmann::json::parse(twin.Execute("wait 0.5"));
@@ -90,6 +91,7 @@ TEST(WidgetFixtureWindow, AnswersARealClickAndLooksAsHeadless) {
   Platform::SdlPlatform platform({.title = title, .size = kScreen});
   App::HostOptions options;
   options.resourceFolders = {LUMIRADEL_RESOURCES_DIR};
+  options.startScene.reset();
   App::GameHost host(platform.Services(), options);
   PrepareFixture(host.GetWorld());
   FixtureApp app(host.GetWorld());
