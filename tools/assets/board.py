@@ -12,7 +12,8 @@ import pathlib
 import random
 import sys
 
-from kit import GOLD, GOLD_DARK, INK, NAVY, at, box, document, faceted, mix, ngon, poly, sparkle, star_points
+sys.dont_write_bytecode = True  # keeps the source tree free of caches
+from kit import GOLD, GOLD_DARK, INK, NAVY, at, box, document, faceted, mix, ngon, poly, sparkle, star_points  # noqa: E402
 
 CELL = 112
 HALF = CELL // 2

@@ -136,7 +136,10 @@ def render(sources, png, width=None):
     y += 112 + 2 * GAP
     y = sprite_rows(sheet, [n for n in names if n.startswith("Board/") and "Flow" not in n], y)
     y = sprite_rows(sheet, [n for n in names if "BeltFlow" in n], y)
-    y = sprite_rows(sheet, [n for n in names if n.startswith("Fx/")], y)
+    effects = [f"Fx/Shard{c}" for c in board.GEMS] + ["Fx/Sparkle", "Fx/Puff", "Fx/Glow", "Fx/BeamH", "Fx/BeamV",
+                                                    "Fx/ShockRing", "Fx/Ray"]
+    assert sorted(effects) == [n for n in names if n.startswith("Fx/")]
+    y = sprite_rows(sheet, effects, y)
     y = assembled_board(sheet, (WIDTH - 9 * board.CELL) / 2, y + 20) + 40
     svg = document(WIDTH, y, box(0, 0, WIDTH, y, 0, f'fill="{BG}"') + "".join(sheet.body))
     command = ["rsvg-convert", "-f", "png", "-o", str(png)] + (["-w", str(width)] if width else [])
