@@ -1,5 +1,5 @@
 """Draws the board's sprites as SVG text: the gems and special pieces (Game/...), the cells, frame,
-selection helpers and conveyor belt (Board/...) and the effects (Fx/...).
+selection ring, hint glow and conveyor belt (Board/...) and the effects (Fx/...).
 
 Every piece and cell is one cell square, CELL units across, drawn around its centre. The light
 comes from the upper left; the board is dark, so each gem carries a faint halo of its own colour.
@@ -116,7 +116,7 @@ def colour_bomb():
     return cell_document(out + '<circle r="15" fill="#fff" opacity=".5" filter="url(#soft)"/>' + sparkle(0, 0, 30), defs)
 
 
-# --- Cells, frame and helpers --------------------------------------------------------------------
+# --- Cells, frame, selection and hint --------------------------------------------------------------
 
 CELLS = {"CellDark": "#2e2072", "CellLight": "#3a2a86"}  # dark where x + y is even
 

@@ -1,6 +1,6 @@
 """Renders the board's sprites on one sheet at playing size: every sprite on the dark cells, the goal
 icons on a cream card, and a board assembled the way the game assembles it (frame layers, cells,
-a conveyor loop and an open belt, pieces, the selection and hint helpers).
+a conveyor loop and an open belt, pieces, the selection ring and the hint glow).
 
     python3 tools/assets/board.py --sheet OUT.png [WIDTH]
 """
