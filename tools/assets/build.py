@@ -22,11 +22,12 @@ HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
 import atlas  # noqa: E402
+import board  # noqa: E402
 import dusk  # noqa: E402
 import kit  # noqa: E402
 import synth  # noqa: E402
 
-GENERATORS = (kit, dusk)  # each has sprites() -> {name: svg text}
+GENERATORS = (kit, dusk, board)  # each has sprites() -> {name: svg text}
 CACHE_FILE = ".build-cache.json"
 FONT_NAME = "Comfortaa-Bold.ttf"
 FONT_FALLBACK = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"

@@ -15,6 +15,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import atlas  # noqa: E402
+import board  # noqa: E402
 import build  # noqa: E402
 import synth  # noqa: E402
 
@@ -94,7 +95,8 @@ def read_png(path):
             left, up = line[i - 4] if i >= 4 else 0, previous[i]
             corner = previous[i - 4] if i >= 4 else 0
             guess = left + up - corner
-            paeth = min((abs(guess - left), left), (abs(guess - up), up), (abs(guess - corner), corner))[1]
+            # Ties go to left, then up, then the corner, as PNG has it.
+            paeth = min((abs(guess - left), 0, left), (abs(guess - up), 1, up), (abs(guess - corner), 2, corner))[2]
             line[i] = (line[i] + (0, left, up, (left + up) // 2, paeth)[kind]) & 255
         rows.append([tuple(line[x * 4:x * 4 + 4]) for x in range(width)])
         previous = line
@@ -152,6 +154,60 @@ class ArtBuildTest(unittest.TestCase):
         (self.art.parent / "Other" / "Dot.svg").write_text(flat("#000", 4))
         self.assertEqual(self.run_build(), ["Other-0"])
         self.assertEqual(sorted(p.name for p in folder.iterdir()), ["Other-0.json", "Other-0.png", "index.json"])
+
+
+class BoardArtTest(unittest.TestCase):
+    COLOURS = ("Blue", "Green", "Orange", "Purple", "Red", "Yellow")  # the game's colour names
+    SPRITES = {name: atlas.parse_sprite(name, svg) for name, svg in board.sprites().items()}
+
+    def test_every_piece_and_cell_is_one_cell_around_its_centre(self):
+        # The board spaces its cells by the size of a piece, so every piece must be one cell.
+        pieces = [f"Game/{c}{kind}" for c in self.COLOURS
+                  for kind in ("", "HorizontalStriped", "VerticalStriped", "Wrapped")] + ["Game/ColorBomb"]
+        cells = [n for n in self.SPRITES if n.startswith(("Board/Cell", "Board/Belt"))] + ["Board/Selected", "Board/Hint"]
+        for name in pieces + cells:
+            with self.subTest(name):
+                sprite = self.SPRITES[name]
+                self.assertEqual((sprite.w, sprite.h, sprite.pivot), (board.CELL, board.CELL, [0.5, 0.5]))
+        for colour in self.COLOURS:
+            self.assertIn(f"Fx/Shard{colour}", self.SPRITES)
+
+    def test_frame_layers_centre_on_their_cell(self):
+        # Each layer is a rounded square grown past the cell and shifted; its pivot must still be
+        # the cell's centre, or the outline would slide off the board.
+        for name, _, grow, dx, dy in board.FRAME:
+            with self.subTest(name):
+                sprite = self.SPRITES[f"Board/{name}"]
+                left, top = (float(v) for v in sprite.view_box.split()[:2])
+                centre = (left + sprite.pivot[0] * sprite.w, top + (1 - sprite.pivot[1]) * sprite.h)
+                self.assertAlmostEqual(centre[0], 0, delta=.01)
+                self.assertAlmostEqual(centre[1], 0, delta=.01)
+                self.assertGreaterEqual(min(sprite.w, sprite.h), board.CELL + 2 * grow)
+
+    @unittest.skipUnless(shutil.which("rsvg-convert"), "needs rsvg-convert")
+    def test_belt_pieces_meet_without_a_seam(self):
+        folder = pathlib.Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, folder)
+        pixels = {}
+        for name in board.BELTS:
+            atlas.rasterise(board.sprites()[f"Board/{name}"], folder / f"{name}.png")
+            pixels[name] = read_png(folder / f"{name}.png")
+        edge = {"L": lambda p: [row[0] for row in p], "R": lambda p: [row[-1] for row in p],
+                "U": lambda p: p[0], "D": lambda p: p[-1]}
+
+        def lit(pixel):  # premultiplied, so a faint edge pixel's colour weighs as little as it shows
+            return [v * pixel[3] / 255 for v in pixel[:3]] + [pixel[3]]
+
+        # Where two pieces meet, the last pixels of one match the first of the other. A tight inner
+        # curve may differ in a pixel or two of its antialiasing; a seam differs all along.
+        for a, a_sides in board.BELTS.items():
+            for b, b_sides in board.BELTS.items():
+                for out, into in (("R", "L"), ("D", "U")):
+                    if out in a_sides and into in b_sides:
+                        with self.subTest(f"{a} then {b}"):
+                            steps = [max(abs(p - q) for p, q in zip(lit(x), lit(y)))
+                                     for x, y in zip(edge[out](pixels[a]), edge[into](pixels[b]))]
+                            self.assertLess(sum(steps) / len(steps), 5)
 
 
 class SoundTest(unittest.TestCase):

@@ -1,0 +1,146 @@
+"""Renders the board's sprites on one sheet at playing size: every sprite on the dark cells, the goal
+icons on a cream card, and a board assembled the way the game assembles it (frame layers, cells,
+a conveyor loop and an open belt, pieces, the selection ring and the hint glow).
+
+    python3 tools/assets/board.py --sheet OUT.png [WIDTH]
+"""
+import random
+import subprocess
+
+import atlas
+import board
+from kit import box, document
+
+WIDTH = 1240
+GAP = 12
+BG = "#160d4a"
+HOLES = {(0, 0), (8, 0), (0, 8), (8, 8), (4, 3)}
+# A clockwise loop and an open belt that runs rightwards, each as its path of cells.
+LOOP = [(5, 5), (6, 5), (7, 5), (7, 6), (6, 6), (5, 6)]
+OPEN = [(1, 2), (2, 2), (3, 2)]
+STEP = {(1, 0): 0, (0, 1): 90, (-1, 0): 180, (0, -1): 270}  # a step's heading, clockwise on screen
+
+
+class Sheet:
+    def __init__(self, sources):
+        self.sources = sources
+        self.parsed = {}
+        self.body = []
+
+    def place(self, name, cx, cy, scale=1, turn=0, by_pivot=True):
+        """Puts a sprite with its pivot (or the middle of its box) at (cx, cy), as the game does."""
+        sprite = self.parsed.get(name) or atlas.parse_sprite(name, self.sources[name])
+        self.parsed[name] = sprite
+        pivot = sprite.pivot if by_pivot else (.5, .5)
+        sprite.x = -pivot[0] * sprite.w
+        sprite.y = -(1 - pivot[1]) * sprite.h
+        nested = atlas.nested(sprite, f"n{len(self.body)}-")
+        self.body.append(f'<g transform="translate({cx:g} {cy:g}) rotate({turn:g}) scale({scale:g})">{nested}</g>')
+
+    def raw(self, text):
+        self.body.append(text)
+
+
+def sprite_rows(sheet, names, top, on_cells=True):
+    """Lays sprites out left to right on cell tiles, wrapping; returns the next free y."""
+    x, y, row = GAP, top, 0
+    for i, name in enumerate(names):
+        sprite = atlas.parse_sprite(name, sheet.sources[name])
+        w, h = max(sprite.w, board.CELL), max(sprite.h, board.CELL)
+        if x + w > WIDTH - GAP:
+            x, y, row = GAP, y + row + GAP, 0
+        if on_cells:
+            sheet.raw(box(x, y, w, h, 12, f'fill="{board.CELLS["CellDark" if i % 2 else "CellLight"]}"'))
+        sheet.place(name, x + w / 2, y + h / 2, by_pivot=False)
+        x, row = x + w + GAP, max(row, h)
+    return y + row + 2 * GAP
+
+
+SIDES = {(-1, 0): "L", (1, 0): "R", (0, -1): "U", (0, 1): "D"}
+
+
+def belt_piece(cell, neighbours):
+    """The base piece of a belt cell that joins the cells before and after it on its path."""
+    joins = sorted(SIDES[(n[0] - cell[0], n[1] - cell[1])] for n in neighbours if n)
+    for name, sides in board.BELTS.items():
+        if sorted(sides) == joins:
+            return f"Board/{name}"
+    raise ValueError(f"no belt piece joins {joins}")
+
+
+def belt_flows(path, closed):
+    """(cell, flow sprite stem, turn) for each cell of a path."""
+    out = []
+    for i, cell in enumerate(path):
+        before = path[i - 1] if closed or i > 0 else None
+        after = path[(i + 1) % len(path)] if closed or i + 1 < len(path) else None
+        way_in = STEP[(cell[0] - before[0], cell[1] - before[1])] if before else None
+        way_out = STEP[(after[0] - cell[0], after[1] - cell[1])] if after else None
+        way_in = way_out if way_in is None else way_in
+        way_out = way_in if way_out is None else way_out
+        kind = {0: "Straight", 90: "TurnRight", 270: "TurnLeft"}[(way_out - way_in) % 360]
+        if not closed and kind == "Straight":
+            kind = "Start" if i == 0 else "End" if i == len(path) - 1 else kind
+        out.append((cell, belt_piece(cell, (before, after)), kind, way_in))
+    return out
+
+
+def assembled_board(sheet, left, top, frame=0):
+    cell = board.CELL
+    spots = {(x, y): (left + x * cell + cell / 2, top + y * cell + cell / 2)
+             for y in range(9) for x in range(9) if (x, y) not in HOLES}
+    for name, *_ in board.FRAME:
+        for px, py in spots.values():
+            sheet.place(f"Board/{name}", px, py)
+    for (x, y), (px, py) in spots.items():
+        sheet.place("Board/CellDark" if (x + y) % 2 == 0 else "Board/CellLight", px, py)
+    for path, closed in ((LOOP, True), (OPEN, False)):
+        for (x, y), piece, kind, turn in belt_flows(path, closed):
+            sheet.place(piece, *spots[x, y])
+            sheet.place(f"Board/BeltFlow{kind}{frame}", *spots[x, y], turn=turn)
+    sheet.place("Board/Hint", *spots[2, 4])
+    sheet.place("Board/Hint", *spots[3, 4])
+    sheet.place("Board/Selected", *spots[6, 1])
+    draw, picked = random.Random(18), {}
+    specials = {(2, 1): "Game/YellowHorizontalStriped", (6, 3): "Game/BlueVerticalStriped",
+                (3, 6): "Game/GreenWrapped", (5, 1): "Game/ColorBomb", (1, 7): "Game/RedVerticalStriped",
+                (7, 2): "Game/PurpleWrapped", (4, 7): "Game/OrangeHorizontalStriped"}
+    for (x, y), (px, py) in spots.items():
+        if (x, y) in ((6, 6),):  # an empty belt cell shows the belt itself
+            continue
+        # No three in a row, as a board at rest has none.
+        banned = {picked.get((x - 1, y)) if picked.get((x - 2, y)) == picked.get((x - 1, y)) else None,
+                  picked.get((x, y - 1)) if picked.get((x, y - 2)) == picked.get((x, y - 1)) else None}
+        colour = picked[x, y] = draw.choice([c for c in board.GEMS if c not in banned])
+        sheet.place(specials.get((x, y), f"Game/{colour}"), px, py)
+    return top + 9 * cell
+
+
+def render(sources, png, width=None):
+    sheet = Sheet(sources)
+    names = sorted(sources)
+    game = [n for n in names if n.startswith("Game/")]
+    plain = [f"Game/{c}" for c in board.GEMS] + ["Game/ColorBomb"]
+    specials = ([f"Game/{c}HorizontalStriped" for c in board.GEMS] + [f"Game/{c}VerticalStriped" for c in board.GEMS]
+                + [f"Game/{c}Wrapped" for c in board.GEMS])
+    assert sorted(plain + specials) == game
+    y = sprite_rows(sheet, plain, GAP)
+    y = sprite_rows(sheet, specials, y)
+    # Goal icons as the HUD shows them: on the cream card, a little smaller than on the board.
+    sheet.raw(box(GAP, y, 6 * 96 + 24, 112, 28, 'fill="#fff6e3" stroke="#d98c0a" stroke-width="4"'))
+    for i, colour in enumerate(board.GEMS):
+        sheet.place(f"Game/{colour}", GAP + 60 + i * 96, y + 56, .8)
+    sheet.raw(box(GAP + 6 * 96 + 48, y, 6 * 56 + 24, 112, 28, 'fill="#fff6e3" stroke="#d98c0a" stroke-width="4"'))
+    for i, colour in enumerate(board.GEMS):
+        sheet.place(f"Game/{colour}", GAP + 6 * 96 + 88 + i * 56, y + 56, .45)
+    y += 112 + 2 * GAP
+    y = sprite_rows(sheet, [n for n in names if n.startswith("Board/") and "Flow" not in n], y)
+    y = sprite_rows(sheet, [n for n in names if "BeltFlow" in n], y)
+    effects = [f"Fx/Shard{c}" for c in board.GEMS] + ["Fx/Sparkle", "Fx/Puff", "Fx/Glow", "Fx/BeamH", "Fx/BeamV",
+                                                    "Fx/ShockRing", "Fx/Ray"]
+    assert sorted(effects) == [n for n in names if n.startswith("Fx/")]
+    y = sprite_rows(sheet, effects, y)
+    y = assembled_board(sheet, (WIDTH - 9 * board.CELL) / 2, y + 20) + 40
+    svg = document(WIDTH, y, box(0, 0, WIDTH, y, 0, f'fill="{BG}"') + "".join(sheet.body))
+    command = ["rsvg-convert", "-f", "png", "-o", str(png)] + (["-w", str(width)] if width else [])
+    subprocess.run(command, input=svg.encode(), check=True)
