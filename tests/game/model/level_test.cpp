@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../support/game_world.hpp"
+#include "engine/resources/resources.hpp"
 
 namespace Palvenor::Game::Common {
 namespace {
@@ -254,6 +256,44 @@ TEST(Level, LoadsByNumberThroughTheResources) {
                   ::testing::StartsWith("Levels/4: tiles[0].type: SpecialBlockType Marshmallow")));
   EXPECT_NO_THROW(LoadLevelFile("Levels/4", TestKinds()));
   EXPECT_THAT([] { LoadLevel(5); }, ::testing::Throws<Engine::JsonError>());
+}
+
+// The example levels, compiled from their text by the asset pipeline, load as the game reads them.
+TEST(Level, TheShippedLevelsCompileToLevelsTheGameCanPlay) {
+  const Engine::Resources resources({LUMIRADEL_RESOURCES_DIR});
+  auto load = [&](int number) {
+    auto level = resources.LoadJsonResource<Level>(LevelResource(number));
+    ValidateLevel(level, LevelResource(number), PieceKinds::Game());
+    return level;
+  };
+  auto count = [](const Level& level, auto test) {
+    return std::ranges::count_if(level.tiles,
+                                 [&](const auto& cell) { return cell && test(*cell); });
+  };
+  int shipped = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(LUMIRADEL_ASSETS_DIR "/levels")) {
+    if (entry.path().extension() != ".txt") continue;
+    ++shipped;
+    EXPECT_NO_THROW(load(std::stoi(entry.path().stem().string()))) << entry.path();
+  }
+  EXPECT_GE(shipped, 3);
+
+  const auto plain = load(1);
+  EXPECT_EQ(plain.width * plain.height, 81);
+  EXPECT_EQ(
+      count(plain, [](const LevelTile& cell) { return cell.elementType != ElementType::None; }), 0);
+  const auto holes = load(2);
+  EXPECT_GT(count(holes, [](const LevelTile& cell) { return typeid(cell) == typeid(HoleTile); }),
+            0);
+  const auto iceAndConveyor = load(3);
+  EXPECT_GT(count(iceAndConveyor,
+                  [](const LevelTile& cell) { return cell.elementType == ElementType::Ice; }),
+            0);
+  EXPECT_GT(count(iceAndConveyor,
+                  [](const LevelTile& cell) {
+                    return cell.elementType == ElementType::TransporterClockwise;
+                  }),
+            0);
 }
 
 }  // namespace
