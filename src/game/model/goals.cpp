@@ -35,6 +35,16 @@ bool IsHoneycomb(SpecialBlockType block) {
   return InRange(block, SpecialBlockType::Honeycomb4, SpecialBlockType::Honeycomb2Alt);
 }
 
+bool IsColorBox(SpecialBlockType block) {
+  return InRange(block, SpecialBlockType::ColorBoxRed, SpecialBlockType::ColorBoxOrange2);
+}
+
+// The colour boxes come in pairs, one layer then two layers of one colour.
+int ColorBoxPair(SpecialBlockType box) {
+  constexpr int kLayersABox = 2;
+  return (static_cast<int>(box) - static_cast<int>(SpecialBlockType::ColorBoxRed)) / kLayersABox;
+}
+
 bool Counts2x2Blocks(SpecialBlockType target) {
   using enum SpecialBlockType;
   return target == SyrupGenerator || target == NMCollectableGenerator || target == LampGenerator ||
@@ -130,23 +140,21 @@ bool CollectSpecialBlockGoal::IsTheSameSpecialType(SpecialBlockType block,
   if (target == Marshmallow) {
     return block == Marshmallow || InRange(block, Marshmallow2, Marshmallow4);
   }
-  if (target == WaterLily || target == WaterLilyActive)
-    return InRange(block, WaterLily, WaterLilyActive);
-  if (IsHoneycomb(target)) return IsHoneycomb(block);
-  if (InRange(target, ColorBoxRed, ColorBoxOrange2)) {
-    // The boxes come in pairs, one layer then two layers of one colour.
-    const auto pair = [](SpecialBlockType box) {
-      return (static_cast<int>(box) - static_cast<int>(ColorBoxRed)) / 2;
-    };
-    return InRange(block, ColorBoxRed, ColorBoxOrange2) && pair(block) == pair(target);
-  }
-  if (target == ColorBoxAllColors) return InRange(block, ColorBoxRed, ColorBoxOrange2);
-  if (target == MultilayerBlock)
+  if (target == MultilayerBlock) {
     return InRange(block, MultilayerBlock, MultilayerBlock7) || block == MultilayerBlock8;
-  if (InRange(target, LinkedObs, LinkedObsLayer5))
-    return InRange(block, LinkedObs, LinkedObsLayer5);
-  if (InRange(target, LayeredObstacle, LayeredObstacle6))
-    return InRange(block, LayeredObstacle, LayeredObstacle6);
+  }
+  if (target == ColorBoxAllColors) return IsColorBox(block);
+  if (IsColorBox(target)) return IsColorBox(block) && ColorBoxPair(block) == ColorBoxPair(target);
+  // Families in which every member counts every other.
+  constexpr SpecialBlockType kFamilies[][2] = {
+      {WaterLily, WaterLilyActive},
+      {Honeycomb4, Honeycomb2Alt},
+      {LinkedObs, LinkedObsLayer5},
+      {LayeredObstacle, LayeredObstacle6},
+  };
+  for (const auto& [first, last] : kFamilies) {
+    if (InRange(target, first, last)) return InRange(block, first, last);
+  }
   return block == target;
 }
 

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/enum_names.hpp"
 #include "engine/core/json_reader.hpp"
 #include "game/model/game_state.hpp"
 #include "game/model/level.hpp"
@@ -236,6 +237,33 @@ TEST(Goals, AGoalWithoutAnAmountCountsItsFamilyInTheLevel) {
     EXPECT_EQ(goal->GetCount(level), count);
     EXPECT_EQ(goal->amount, count) << "the derived count is kept";
   }
+}
+
+TEST(Goals, FamiliesAreCountedFromTheirTargetsOnly) {
+  using enum SpecialBlockType;
+  struct Row {
+    SpecialBlockType block;
+    SpecialBlockType target;
+    bool counted;
+  };
+  const Row rows[] = {
+      {WaterLily, WaterLilyActive, true}, {LinkedObsLayer5, LinkedObs, true},
+      {LinkedObs, LinkedObsLayer3, true}, {LayeredObstacle6, LayeredObstacle2, true},
+      {Marshmallow, Marshmallow3, false}, {MultilayerBlock8, MultilayerBlock2, false},
+      {ColorBoxRed, ColorBoxBlue, false}, {LampActive, Lamp, false},
+  };
+  for (const auto& [block, target, counted] : rows) {
+    EXPECT_EQ(CollectSpecialBlockGoal::IsTheSameSpecialType(block, target), counted)
+        << Engine::EnumName(block) << " for " << Engine::EnumName(target);
+  }
+  using enum CollectableType;
+  EXPECT_TRUE(CollectCollectableGoal::IsTheSameCollectableType(MovableRainbowTileGeneratorLayer1,
+                                                               MovableRainbowTileGeneratorLayer2));
+  EXPECT_FALSE(
+      CollectCollectableGoal::IsTheSameCollectableType(MovableWaterlillyActive, MovableWaterlilly));
+  EXPECT_TRUE(CollectElementGoal::IsTheSameElementType(ElementType::RainbowTile2,
+                                                       ElementType::RainbowTile1));
+  EXPECT_FALSE(CollectElementGoal::IsTheSameElementType(ElementType::Ice, ElementType::Ice2));
 }
 
 TEST(Goals, CompletionReadsTheGoalsOwnEntryOfTheState) {
