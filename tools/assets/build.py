@@ -7,6 +7,7 @@ Art: every assets/art/<Atlas>/**/*.svg, plus the sprites the generators below dr
 resources/atlases/<Atlas>-<n>.png with a <Atlas>-<n>.json beside it and an index.json of them all.
 Sounds: every row of assets/sound/recipes.py is synthesised into resources/sounds/<Name>.wav.
 Font: Comfortaa Bold is copied into resources/fonts.
+Levels: every assets/levels/<n>.txt is compiled by tools/levels/compile.py into resources/Levels/<n>.json.
 """
 import argparse
 import concurrent.futures
@@ -20,9 +21,11 @@ import sys
 sys.dont_write_bytecode = True  # keeps the source tree free of caches
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
+sys.path.insert(0, str(HERE.parent / "levels"))
 
 import atlas  # noqa: E402
 import board  # noqa: E402
+import compile as level_compiler  # noqa: E402
 import dusk  # noqa: E402
 import kit  # noqa: E402
 import synth  # noqa: E402
@@ -136,6 +139,26 @@ def build_sounds(src, out, cache):
     return sorted(stale)
 
 
+def build_levels(src, out, cache):
+    folder = out / "Levels"
+    folder.mkdir(parents=True, exist_ok=True)
+    compiler = level_compiler.fingerprint()
+    built, listed = [], set()
+    for path in sorted((src / "levels").glob("*.txt")):
+        number = level_compiler.level_number(path)
+        target = folder / f"{number}.json"
+        listed.add(target.name)
+        key, value = f"Levels/{number}", digest(compiler, path.read_bytes())
+        if not cache.fresh(key, value, target):
+            write_if_changed(target, level_compiler.compile_file(path))
+            cache.remember(key, value)
+            built.append(number)
+    for stale in folder.glob("*.json"):
+        if stale.name not in listed:
+            stale.unlink()
+    return sorted(built)
+
+
 def find_font():
     try:
         found = subprocess.run(["fc-match", "-f", "%{file}", "Comfortaa:bold"],
@@ -171,11 +194,14 @@ def main():
     args.out.mkdir(parents=True, exist_ok=True)
     cache = Cache(args.out)
     try:
-        for kind, step in (("atlas", build_art), ("sound", build_sounds)):
+        for kind, step in (("atlas", build_art), ("sound", build_sounds), ("level", build_levels)):
             for item in step(args.src, args.out, cache):
                 print(f"built {kind} {item}")
         for item in build_font(args.out, cache):
             print(f"copied font {item}")
+    except level_compiler.LevelError as error:
+        print(error, file=sys.stderr)
+        return 1
     finally:
         cache.save()
     return 0

@@ -208,6 +208,29 @@ class BoardArtTest(unittest.TestCase):
                             steps = [max(abs(p - q) for p, q in zip(lit(x), lit(y)))
                                      for x, y in zip(edge[out](pixels[a]), edge[into](pixels[b]))]
                             self.assertLess(sum(steps) / len(steps), 5)
+class LevelBuildTest(unittest.TestCase):
+    def test_levels_compile_into_the_levels_folder_and_rebuild_only_on_change(self):
+        root = pathlib.Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, root)
+        levels, out = root / "assets" / "levels", root / "resources"
+        levels.mkdir(parents=True)
+        out.mkdir()
+        for number in (1, 2):
+            (levels / f"{number}.txt").write_text(f"moves: {number}\ncolors: Red\ngrid:\n. .\n")
+
+        def run_build():
+            cache = build.Cache(out)
+            built = build.build_levels(root / "assets", out, cache)
+            cache.save()
+            return built
+
+        self.assertEqual(run_build(), [1, 2])
+        self.assertEqual(json.loads((out / "Levels" / "2.json").read_text())["limit"], 2)
+        self.assertEqual(run_build(), [])
+        (levels / "2.txt").write_text("moves: 7\ncolors: Red\ngrid:\n. .\n")
+        (levels / "1.txt").unlink()
+        self.assertEqual(run_build(), [2])
+        self.assertEqual(sorted(p.name for p in (out / "Levels").iterdir()), ["2.json"])
 
 
 class SoundTest(unittest.TestCase):
