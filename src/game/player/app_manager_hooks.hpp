@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/task/task.hpp"
+#include "game/core/sound/sound_player.hpp"
 
 namespace Palvenor::Game {
 
@@ -24,12 +25,8 @@ class IRewardedAdButton {
   virtual void UpdateButtonState() = 0;
 };
 
-// Plays a named sound effect, when the sound switch is on.
-class ISoundPlayer {
- public:
-  virtual ~ISoundPlayer() = default;
-  virtual void PlaySound(std::string_view name) = 0;
-};
+// Plays a named sound effect, when the sound switch is on: the sound manager, one layer down.
+using ISoundPlayer = Core::ISoundPlayer;
 
 // The platform services that start with the game. None of them can stop it: a failed cloud
 // start-up is logged and the game goes on.
