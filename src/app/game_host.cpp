@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/developer_cheats.hpp"
 #include "engine/audio/sound_bank.hpp"
 #include "engine/core/services.hpp"
 #include "engine/fx/particle_emitter.hpp"
@@ -12,6 +13,8 @@
 #include "engine/render/render_system.hpp"
 #include "engine/render/text_system.hpp"
 #include "engine/ui/layout.hpp"
+#include "game/core/developer/developer_cheats.hpp"
+#include "game/core/sound/sound_templates.hpp"
 
 namespace Palvenor::App {
 namespace {
@@ -78,6 +81,9 @@ GameHost::GameHost(const Engine::DeviceServices& services, HostOptions options) 
     world.AddSystem<Engine::SoundBank>(services.audio, *sounds);
   // Effects draw from a stream of their own, so they never change the game's draws.
   Engine::ParticleSeeds::Of(world).Reseed(options.seed ^ kParticleSeedSalt);
+
+  Core::RegisterSoundTemplates(world);
+  if constexpr (Game::DeveloperCheatsBuilt()) RegisterDeveloperCheats(world);
 }
 
 GameHost::~GameHost() = default;
