@@ -28,6 +28,55 @@ RECIPES = {
     # Four soft marimba notes walking down to the home note.
     "Lose": [("marimba", 0.0, "A4", 0.7, 0.8), ("marimba", 0.3, "F#4", 0.7, 0.75), ("marimba", 0.6, "E4", 0.7, 0.7),
              ("marimba", 0.9, "D4", 1.4, 0.8), ("marimba", 0.9, "D3", 1.4, 0.35)],
+    # A single coin dropping onto a pile: bright clinks that bounce closer and closer together.
+    "coin_drop": [("bell", 0.0, "A6", 0.35, 0.7), ("glass", 0.0, "E7", 0.2, 0.3), ("bell", 0.1, "A6", 0.3, 0.45),
+                  ("bell", 0.17, "A6", 0.25, 0.3), ("bell", 0.21, "D7", 0.3, 0.2)],
+    # The goals come into view: three glass notes climbing over a soft breath.
+    "ShowTargets": [("whoosh", 0.0, (400, 2200), 0.35, 0.6), ("glass", 0.08, "D6", 0.45, 0.7),
+                    ("glass", 0.16, "F#6", 0.45, 0.6), ("glass", 0.24, "A6", 0.6, 0.6)],
+    # A goal is reached: two bell strokes, the second a fourth up, ringing on.
+    "ReachedGoal": [("bell", 0.0, "A5", 0.6, 0.8), ("bell", 0.11, "D6", 0.9, 0.8), ("glass", 0.11, "A6", 0.5, 0.2)],
+    # A star of the score bar lights: a quick glass sparkle upwards.
+    "StarProgressBar": [("glass", 0.0, "F#6", 0.3, 0.6), ("glass", 0.06, "A6", 0.3, 0.6),
+                        ("glass", 0.12, "D7", 0.5, 0.7), ("bell", 0.12, "D6", 0.5, 0.3)],
+    # A compliment banner: a harp strummed up a D major chord, crowned by a bell.
+    "ComplimentText": [("pluck", 0.0, "D5", 0.7, 0.6), ("pluck", 0.04, "F#5", 0.7, 0.55), ("pluck", 0.08, "A5", 0.7, 0.55),
+                       ("pluck", 0.12, "D6", 0.8, 0.5), ("bell", 0.16, "F#6", 0.8, 0.35)],
+    # Two pieces trade places: a short light breath.
+    "woosh": [("whoosh", 0.0, (500, 2400), 0.22, 1.0)],
+    # A match is cleared: a crystal pops, a glass chime over a small wooden tick.
+    "Trellowin": [("glass", 0.0, "D6", 0.28, 0.8), ("glass", 0.02, "A6", 0.22, 0.35), ("wood", 0.0, "A5", 0.04, 0.3)],
+    # Pieces land on the ones below: a soft, low wooden knock.
+    "CandyFalling": [("wood", 0.0, "D4", 0.12, 1.0), ("wood", 0.03, "A4", 0.08, 0.35)],
+    # A special piece is made: glass shimmering upwards into a bell.
+    "BoosterCreated": [("glass", 0.0, "A5", 0.25, 0.5), ("glass", 0.05, "D6", 0.25, 0.5), ("glass", 0.1, "F#6", 0.3, 0.5),
+                       ("bell", 0.15, "A6", 0.7, 0.6)],
+    # A move left over becomes a special piece: one bright bell ping with a glint.
+    "BoosterAward": [("bell", 0.0, "D7", 0.45, 0.8), ("glass", 0.02, "A7", 0.2, 0.25)],
+    # The level is won: a plucked run up to a ringing chord of bells.
+    "Win": [("pluck", 0.0, "A4", 0.5, 0.6), ("pluck", 0.08, "D5", 0.5, 0.6), ("pluck", 0.16, "F#5", 0.5, 0.6),
+            ("pluck", 0.24, "A5", 0.9, 0.6), ("bell", 0.24, "D6", 1.2, 0.45), ("bell", 0.24, "A6", 1.0, 0.25),
+            ("bass", 0.24, "D3", 1.2, 0.5)],
+    # A collectable reaches the bottom and is taken: a marimba hop up a fifth.
+    "Collectable": [("marimba", 0.0, "D5", 0.35, 0.8), ("marimba", 0.09, "A5", 0.5, 0.8), ("glass", 0.09, "D7", 0.3, 0.15)],
+    # A colour bomb bursts: a rush of air and glass raining down the scale.
+    "ColorBomb": [("whoosh", 0.0, (200, 3200), 0.6, 0.8), ("glass", 0.1, "D7", 0.3, 0.45), ("glass", 0.16, "B6", 0.3, 0.45),
+                  ("glass", 0.22, "A6", 0.3, 0.45), ("glass", 0.28, "F#6", 0.3, 0.45), ("glass", 0.34, "E6", 0.3, 0.45),
+                  ("bell", 0.4, "D6", 0.8, 0.5)],
+    # A stripe fires its beam: a fast bright sweep of air with a glass edge.
+    "LineVerticalHorizontal": [("whoosh", 0.0, (600, 6000), 0.3, 1.0), ("glass", 0.05, "A6", 0.35, 0.35),
+                               ("glass", 0.05, "E7", 0.25, 0.2)],
+    # A wrapped piece goes off: a low, round knock and the air of the shock ring.
+    "CandyWrap": [("marimba", 0.0, "D3", 0.5, 0.9), ("wood", 0.0, "A3", 0.12, 0.5), ("whoosh", 0.02, (150, 1200), 0.45, 0.6)],
+    # The bomb booster: a deep thump under a wide rush of air.
+    "BombBooster": [("bass", 0.0, "D2", 0.8, 0.8), ("marimba", 0.0, "D3", 0.7, 0.7), ("whoosh", 0.0, (90, 1400), 0.7, 0.8)],
+    # The lollipop smashes one piece: a wooden rap and the crack of glass.
+    "LollipopBooster": [("wood", 0.0, "G4", 0.1, 1.0), ("glass", 0.03, "E7", 0.25, 0.45), ("glass", 0.05, "B6", 0.25, 0.3)],
+    # The colour-bomb booster charges a piece: glass running up the scale to a bell.
+    "ColorBombBooster": [("glass", 0.0, "D6", 0.2, 0.5), ("glass", 0.04, "E6", 0.2, 0.5), ("glass", 0.08, "F#6", 0.2, 0.5),
+                         ("glass", 0.12, "A6", 0.2, 0.5), ("glass", 0.16, "B6", 0.2, 0.5), ("bell", 0.2, "D7", 0.6, 0.6)],
+    # Something lands on the goal panel: a clear little glass "dzing".
+    "GoalDzinj": [("glass", 0.0, "D7", 0.4, 0.8), ("bell", 0.0, "A6", 0.35, 0.3)],
     # The garden at dusk: 24 bars at 80 beats a minute make a 72 second loop.
     "Music": {"bpm": 80,
               "chords": "D Bm G A D Bm Em A  G A F#m Bm G Em A A  D Bm G A D Bm Em A",

@@ -86,11 +86,11 @@ GameHost::GameHost(const Engine::DeviceServices& services, HostOptions options) 
               .appVersion = services.device ? services.device->AppVersion() : std::string(),
               .adCard = card.view});
   card.connect(standIns.ads);
+  // Effects draw from a stream of their own, so they never change the game's draws.
+  Engine::ParticleSeeds::Of(world).Reseed(options.seed ^ kParticleSeedSalt);
   RegisterGame(world);
   if (options.startScene && world.HasScene(*options.startScene))
     world.LoadSceneNow(*options.startScene);
-  // Effects draw from a stream of their own, so they never change the game's draws.
-  Engine::ParticleSeeds::Of(world).Reseed(options.seed ^ kParticleSeedSalt);
 }
 
 GameHost::~GameHost() = default;

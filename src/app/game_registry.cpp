@@ -1,7 +1,10 @@
 #include "app/game_registry.hpp"
 
+#include "app/developer_cheats.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/render_system.hpp"
+#include "game/core/developer/developer_cheats.hpp"
+#include "game/core/sound/sound_templates.hpp"
 
 namespace Palvenor::App {
 
@@ -9,6 +12,9 @@ void RegisterGame(Engine::World& world) {
   if (auto* render = world.GetSystem<Engine::RenderSystem>())
     render->SetSortingLayers(
         {"Default", "Background", "Board", "Pieces", "Effects", "UI", "Overlay"});
+  Core::RegisterSoundTemplates(world);
+  // Cheats exist only in a developer build; a player's game never has them.
+  if constexpr (Game::DeveloperCheatsBuilt()) RegisterDeveloperCheats(world);
 }
 
 }  // namespace Palvenor::App

@@ -15,8 +15,10 @@ import sys
 import wave
 
 RATE = 44100
-EFFECT_LOUDNESS = -16.0  # dBFS RMS of an effect's loudest 50 ms, so effects sound equally loud
-MUSIC_LOUDNESS = -23.0  # dBFS RMS of the whole loop, so effects sit clearly above it
+# Both leave room under full scale for the busiest cascade of effects over the music, which the
+# mixer adds up sample by sample (test_build checks that it does not clip).
+EFFECT_LOUDNESS = -24.0  # dBFS RMS of an effect's loudest 50 ms, so effects sound equally loud
+MUSIC_LOUDNESS = -32.0  # dBFS RMS of the whole loop, so effects sit clearly above it
 CEILING = 10 ** (-1.2 / 20)  # peaks stay below -1 dBFS, leaving room for rounding
 FADE = 0.02  # seconds of fade-out at the end of an effect, so it never ends on a click
 SILENCE = 10 ** (-66 / 20)  # a tail quieter than this (relative to the peak) is cut

@@ -247,6 +247,26 @@ class SoundTest(unittest.TestCase):
                 self.assertAlmostEqual(20 * math.log10(synth.loudest_rms(sound)), synth.EFFECT_LOUDNESS, delta=0.5)
                 self.assertEqual((samples[0], samples[-1]), (0, 0))
 
+    # The busiest moment of a level: a colour bomb fired into stripes and wrapped pieces, the
+    # cascades after it and the goals and stars they complete, as (start in seconds, sound). The
+    # game plays copies of one sound started together at one copy's loudness between them, so a
+    # name appears once a moment however many pieces it stands for.
+    CASCADE = [(0.0, "woosh"), (0.25, "ColorBomb"), (0.25, "LineVerticalHorizontal"), (0.25, "CandyWrap"),
+               (0.25, "Trellowin"), (0.25, "BoosterCreated"), (0.3, "GoalDzinj"), (0.3, "ReachedGoal"),
+               (0.3, "StarProgressBar"), (0.45, "CandyFalling"), (0.45, "ComplimentText"), (0.6, "Trellowin"),
+               (0.6, "LineVerticalHorizontal"), (0.6, "CandyWrap"), (0.6, "StarProgressBar"), (0.75, "CandyFalling"),
+               (0.75, "GoalDzinj"), (0.75, "Collectable"), (0.9, "Trellowin"), (0.9, "BoosterCreated"),
+               (0.9, "ReachedGoal")]
+
+    def test_the_busiest_cascade_does_not_clip_whatever_the_music_does(self):
+        bus = []
+        for start, name in self.CASCADE:
+            (sound,), gain = synth.render(self.RECIPES[name])
+            synth.mix_into(bus, sound, round(start * synth.RATE), gain)
+        channels, gain = synth.render(self.RECIPES["Music"])
+        music_peak = gain * max(max(map(abs, c)) for c in channels)
+        self.assertLess(max(map(abs, bus)) + music_peak, synth.CEILING)
+
     def test_music_loops_without_a_click(self):
         short = {"bpm": 240, "chords": "D Bm G A D Em A A", "melody": [3]}
         channels, gain = synth.render(short)

@@ -4,6 +4,9 @@
 
 #include <string_view>
 
+#include "engine/task/task.hpp"
+#include "game/core/sound/sound_player.hpp"
+
 namespace Palvenor::Game {
 
 // The in-level booster bar: refreshes its count labels from the stored booster counts.
@@ -20,11 +23,7 @@ class IRewardedAdButton {
   virtual void UpdateButtonState() = 0;
 };
 
-// Plays a named sound effect, when the sound switch is on.
-class ISoundPlayer {
- public:
-  virtual ~ISoundPlayer() = default;
-  virtual void PlaySound(std::string_view name) = 0;
-};
+// Plays a named sound effect, when the sound switch is on: the sound manager, one layer down.
+using ISoundPlayer = Core::ISoundPlayer;
 
 }  // namespace Palvenor::Game

@@ -1,0 +1,26 @@
+#include "game/core/sound/background_music.hpp"
+
+#include "engine/scene/single_instance.hpp"
+#include "game/core/sound/sound_switches.hpp"
+
+namespace Palvenor::Core {
+
+Engine::Ref<BackgroundMusic> BackgroundMusic::instance;
+
+void BackgroundMusic::Awake() {
+  if (!Engine::KeepFirstInstance(*this, instance)) return;
+  GetWorld().DontDestroyOnLoad(GetGameObject());
+  audioSource = GetComponent<Engine::AudioSource>();
+}
+
+void BackgroundMusic::Start() {
+  if (!audioSource) return;
+  if (MusicMutedAtStart()) audioSource->SetMute(true);
+  audioSource->Play();
+}
+
+void BackgroundMusic::SetMuted(bool muted) {
+  if (audioSource) audioSource->SetMute(muted);
+}
+
+}  // namespace Palvenor::Core
