@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/template_registry.hpp"
 #include "engine/audio/sound_bank.hpp"
 #include "engine/core/services.hpp"
 #include "engine/fx/particle_emitter.hpp"
@@ -78,6 +79,7 @@ GameHost::GameHost(const Engine::DeviceServices& services, HostOptions options) 
     world.AddSystem<Engine::SoundBank>(services.audio, *sounds);
   // Effects draw from a stream of their own, so they never change the game's draws.
   Engine::ParticleSeeds::Of(world).Reseed(options.seed ^ kParticleSeedSalt);
+  RegisterTemplates(world);
 }
 
 GameHost::~GameHost() = default;

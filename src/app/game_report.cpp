@@ -6,12 +6,21 @@
 
 #include "engine/core/world.hpp"
 #include "engine/input/event_system.hpp"
+#include "game/core/base_scene.hpp"
 
 namespace Palvenor::App {
 namespace {
 
 // A popup's backdrop takes taps too, but it is not a control the player aims at.
-constexpr std::string_view kBackdropName = "Panel";
+constexpr std::string_view kBackdropName = Core::BaseScene::kBackdropName;
+
+// By the popup's name without its folder ("WinPopup" for "Popups/WinPopup").
+nlohmann::ordered_json Popups(Engine::World& world) {
+  nlohmann::ordered_json popups = nlohmann::ordered_json::array();
+  for (auto* scene : world.FindObjectsOfType<Core::BaseScene>(true))
+    for (const auto& name : scene->PopupNames()) popups.push_back(name.substr(name.rfind('/') + 1));
+  return popups;
+}
 
 nlohmann::ordered_json Buttons(Engine::World& world) {
   nlohmann::ordered_json buttons = nlohmann::ordered_json::array();
@@ -30,12 +39,11 @@ nlohmann::ordered_json Buttons(Engine::World& world) {
 
 void ReportGame(Engine::World& world, nlohmann::ordered_json& answer) {
   answer["state"] = "boot";
-  answer["popups"] = nlohmann::ordered_json::array();
+  answer["popups"] = Popups(world);
   answer["buttons"] = Buttons(world);
   answer["texts"] = nlohmann::ordered_json::array();
   answer["board"] = nullptr;
   answer["events"] = nlohmann::ordered_json::array();
-  (void)world;
 }
 
 }  // namespace Palvenor::App
