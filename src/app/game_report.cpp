@@ -7,12 +7,22 @@
 #include "engine/core/world.hpp"
 #include "engine/input/event_system.hpp"
 #include "game/core/base_scene.hpp"
+#include "game/core/state_manager.hpp"
 
 namespace Palvenor::App {
 namespace {
 
 // A popup's backdrop takes taps too, but it is not a control the player aims at.
 constexpr std::string_view kBackdropName = Core::BaseScene::kBackdropName;
+// Before the state switcher exists the game is still booting.
+constexpr const char* kBootState = "boot";
+
+std::string State() {
+  auto* switcher = Game::StateManager::Instance.TryGet();
+  if (!switcher) return kBootState;
+  const auto* showing = switcher->ShowingState();
+  return showing ? showing->name : kBootState;
+}
 
 // By the popup's name without its folder ("WinPopup" for "Popups/WinPopup").
 nlohmann::ordered_json Popups(Engine::World& world) {
@@ -38,7 +48,7 @@ nlohmann::ordered_json Buttons(Engine::World& world) {
 }  // namespace
 
 void ReportGame(Engine::World& world, nlohmann::ordered_json& answer) {
-  answer["state"] = "boot";
+  answer["state"] = State();
   answer["popups"] = Popups(world);
   answer["buttons"] = Buttons(world);
   answer["texts"] = nlohmann::ordered_json::array();

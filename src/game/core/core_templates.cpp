@@ -1,11 +1,13 @@
 #include "game/core/core_templates.hpp"
 
 #include "game/core/alert_popup.hpp"
+#include "game/core/state_loader.hpp"
 
 namespace Palvenor::Core {
 
 void RegisterCoreTemplates(Engine::World& world) {
   Game::Popups::RegisterAlertPopupTemplate(world);
+  Game::RegisterLoadingOverlayTemplate(world);
 }
 
 }  // namespace Palvenor::Core

@@ -1,5 +1,5 @@
 #pragma once
-// Registers the templates of the framework's own pieces, such as the alert popup.
+// Registers the templates of the framework's own pieces: the alert popup and the loading overlay.
 
 namespace Palvenor::Engine {
 class World;
