@@ -1,5 +1,6 @@
 #pragma once
-// Registers the templates of the framework's own pieces: the alert popup and the loading overlay.
+// Registers the templates of the framework's own pieces: the alert popup, the loading overlay
+// and the reward tooltip.
 
 namespace Palvenor::Engine {
 class World;
