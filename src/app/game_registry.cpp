@@ -1,6 +1,7 @@
 #include "app/game_registry.hpp"
 
 #include "app/developer_cheats.hpp"
+#include "app/template_registry.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/render_system.hpp"
 #include "game/core/developer/developer_cheats.hpp"
@@ -13,6 +14,7 @@ void RegisterGame(Engine::World& world) {
     render->SetSortingLayers(
         {"Default", "Background", "Board", "Pieces", "Effects", "UI", "Overlay"});
   Core::RegisterSoundTemplates(world);
+  RegisterTemplates(world);
   // Cheats exist only in a developer build; a player's game never has them.
   if constexpr (Game::DeveloperCheatsBuilt()) RegisterDeveloperCheats(world);
 }
