@@ -1,9 +1,11 @@
 #include "app/game_registry.hpp"
 
 #include "app/developer_cheats.hpp"
+#include "app/game_mechanics.hpp"
 #include "app/template_registry.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/render_system.hpp"
+#include "game/board/board_templates.hpp"
 #include "game/core/developer/developer_cheats.hpp"
 #include "game/core/sound/sound_templates.hpp"
 
@@ -15,6 +17,7 @@ void RegisterGame(Engine::World& world) {
         {"Default", "Background", "Board", "Pieces", "Effects", "UI", "Overlay"});
   Core::RegisterSoundTemplates(world);
   RegisterTemplates(world);
+  Game::Common::RegisterBoardTemplates(world, MakeGameMechanics);
   // Cheats exist only in a developer build; a player's game never has them.
   if constexpr (Game::DeveloperCheatsBuilt()) RegisterDeveloperCheats(world);
 }

@@ -1,0 +1,211 @@
+#pragma once
+// The board of the level-play screen: it owns the running level, its cells and pieces, the
+// game state and the mechanics, and runs the turn. It lives across levels; each level has one
+// lifetime on it, and starting the next level (or leaving) ends the last one's flows, tweens
+// and delayed calls.
+//
+// One class, one source file per concern: set-up (game_board_setup.cpp), the making and placing
+// of pieces (game_board_pieces.cpp), the cells, frame and elements (game_board_cells.cpp), the
+// geometry and camera (game_board_geometry.cpp), the level lifetime (game_board_lifetime.cpp)
+// and the small queries (game_board.cpp).
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/reactive/reactive.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/task/task.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/ui/event.hpp"
+#include "game/board/board_views.hpp"
+#include "game/board/mechanics/game_mechanics.hpp"
+#include "game/board/pieces/fx_pool.hpp"
+#include "game/board/pieces/tile.hpp"
+#include "game/board/pieces/tile_pool.hpp"
+#include "game/model/enumerations.hpp"
+#include "game/model/game_configuration.hpp"
+#include "game/model/game_state.hpp"
+#include "game/model/level.hpp"
+#include "game/model/match_detector.hpp"
+
+namespace Palvenor::Game::Common {
+
+using PieceRef = Engine::Ref<Engine::GameObject>;
+// The pieces that each possible swap would line up, for the hint.
+using HintGroups = std::vector<TileList>;
+
+// How the board sits on the screen, in world units (one a unit of the 1080 x 1920 canvas):
+// the frame around the cells, a margin beside it, and the bands that the HUD above and the
+// booster bar below keep. Template data.
+struct BoardFit {
+  float frameOutset = 0;  // how far the frame reaches past the outer cells
+  float sideMargin = 0;   // between the frame and the screen's side
+  float hudBand = 0;      // above the board
+  float boosterBand = 0;  // below the board
+};
+
+class GameBoard final : public Engine::Component {
+  LUMI_COMPONENT(GameBoard)
+ public:
+  // One possible move: the two pieces to exchange.
+  struct Swap {
+    PieceRef tileA;
+    PieceRef tileB;
+  };
+
+  GameBoard();
+  explicit GameBoard(MechanicList mechanics);
+  GameBoard(const GameBoard&) = delete;
+
+  // Set in the scene.
+  ViewRef<IBoardScreen> gameScene;
+  ViewRef<IBoardHud> gameUi;
+  ViewRef<IBoardBoosterBar> boosterBar;
+  Engine::Ref<TilePool> tilePool;
+  Engine::Ref<FxPool> fxPool;
+  // Its world y is the vertical centre of the board.
+  Engine::Ref<Engine::GameObject> boardCenter;
+  // The board's own sounds, known to the sound manager while the board exists.
+  std::vector<std::string> gameSounds;
+  Engine::Ref<Engine::Camera> mainCamera;
+  Engine::Ref<Engine::GameObject> tapToSkipText;
+  BoardFit fit;
+
+  // The running level and its counters.
+  Level level;
+  int remainedMoves = 0;
+  GameState gameState;
+  int currentLimit = 0;
+  // Raised for every move the player makes.
+  Engine::Event<> OnTurn;
+
+  // Row-major, index x + y * width; an empty handle is an empty cell.
+  std::vector<PieceRef> tiles;
+  std::vector<PieceRef> tileElements;
+  // World position of each cell's centre.
+  std::vector<glm::vec2> tilePositions;
+  float tileW = 0;
+  float tileH = 0;
+
+  // Input and the turn.
+  bool drag = false;
+  PieceRef selectedTile;
+  std::vector<Swap> possibleSwaps;
+  PieceRef lastSelectedTile;
+  int lastSelectedTileX = 0;
+  int lastSelectedTileY = 0;
+  CandyColor lastSelectedCandyColor = CandyColor::Blue;
+  PieceRef lastOtherSelectedTile;
+  int lastOtherSelectedTileX = 0;
+  int lastOtherSelectedTileY = 0;
+  CandyColor lastOtherSelectedCandyColor = CandyColor::Blue;
+  GameConfiguration gameConfig;
+  bool currentlyAwarding = false;
+  bool canSkipAwarding = false;
+  bool IsTutorialMode = false;
+  bool inputLocked = false;
+  // The collectable kinds that refills may still bring.
+  std::vector<CollectableType> eligibleCollectables;
+  bool isTransporterProcessed = false;
+  bool boosterUsed = false;
+  SwapDirection swapDirection = SwapDirection::Horizontal;
+  bool currentlySwapping = false;
+  HorizontalMatchDetector horizontalMatchDetector;
+  VerticalMatchDetector verticalMatchDetector;
+  TshapedMatchDetector tShapedMatchDetector;
+  LshapedMatchDetector lShapedMatchDetector;
+  int consecutiveCascades = 0;
+  std::vector<Match> matches;
+  int autoCombinationStep = 0;
+  Engine::Subject<HintGroups> onSwapAvailablesChanged;
+  MechanicArray GameMechanics;
+  bool isGravityInProgress = false;
+  // How often each booster was used in this level.
+  std::map<BoosterType, int> boosterUsing;
+  Engine::CancellationSource currentAwardingCancellationToken;
+  int bonusRushCounter = 0;
+
+  // Set-up.
+  void InitializeObjectPools();
+  // The configuration, then the selected level.
+  void LoadLevel();
+  // Builds the board for the selected level's file.
+  void ResetLevelData();
+  // Builds the board for a level in hand; ResetLevelData reads the file and comes here.
+  void BuildLevel(Level newLevel);
+
+  // Pieces.
+  Engine::GameObject* CreateTileFromLevel(const LevelTile* levelTile, int x, int y);
+  // A random piece for the cell that completes no line with its neighbours; not put in the
+  // cell list.
+  Engine::GameObject* CreateTile(int x, int y, bool runtime, bool cannotBeCollectable);
+  Engine::GameObject* GetTile(int x, int y) const;
+  // Writes the cell, and the piece's own cell with it.
+  void SetTile(Engine::GameObject* tile, int x, int y);
+  // Puts the piece in the cell at once and slides its picture there; the tween belongs to the
+  // level.
+  Engine::Tween SlideTile(Engine::GameObject& tile, int x, int y, double seconds);
+  Engine::GameObject* GetTileElement(int x, int y) const;
+  CandyColor GetRandomCandyColor() const;
+
+  // Queries.
+  static bool IsSpecialCandy(const Engine::GameObject* tile);
+  static bool IsNormalCandy(const Engine::GameObject* tile);
+  bool IsMoreThanOneSizeTile(const Engine::GameObject* tile) const;
+  bool Is4x4LevelTile(const LevelTile* tile) const;
+  // The piece's cell, found by the object itself; -1 when it is in none.
+  int IndexOf(const Engine::GameObject* tile) const;
+  int CellIndex(int x, int y) const { return x + y * level.width; }
+
+  void UpdateScore(int score);
+  void CreateSpawnParticles(glm::vec2 position);
+
+  bool CurrentlyAwarding() const { return currentlyAwarding; }
+  bool CanSkipAwarding() const { return canSkipAwarding; }
+  bool BoosterUsed() const { return boosterUsed; }
+  bool BoosterMode() const;
+  const std::vector<Match>& Matches() const { return matches; }
+  int GetBonusRushCounter() const { return bonusRushCounter; }
+  void OnBoosterModeEnabled() { boosterUsed = true; }
+
+  // The running level's lifetime: flows wait on its token, and the board's tweens and delayed
+  // calls end with it.
+  Engine::CancellationToken LevelToken() const { return levelLifetime_.Token(); }
+  Engine::Tween DelayedCall(double seconds, std::function<void()> call);
+  // Ends the running level's flows, tweens and delayed calls; the screen calls it when the
+  // player leaves the level, and every level reset starts with it.
+  void EndLevelLifetime();
+
+  // The camera's half height that shows the whole board between the HUD and the booster bar.
+  float FitCamera(Engine::ImageSize screen) const;
+  glm::vec2 CellPosition(int x, int y) const;
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void ClearTurnState();
+  void ResetBoosterUsing();
+  void CollectEligibleCollectables();
+  void ResetCountersAndHud();
+  void ResetPools();
+  void PlaceLevelPieces(bool randomCandies);
+  void PlacePieceAt(Engine::GameObject& piece, int x, int y);
+  void LayOutCells();
+  void CreateCellElements();
+  void SizeCamera();
+  void FillAbsentLevelCells();
+  Engine::GameObject* TakePiece(const PoolRef& pool, int x, int y);
+  Engine::GameObject* CreateBombGem(CandyColor color, int x, int y, bool random);
+  std::vector<CandyColor> ColorsCompletingNoLine(int x, int y) const;
+  CandyColor PickColor(std::vector<CandyColor> colors) const;
+
+  Engine::CancellationSource levelLifetime_;
+};
+
+}  // namespace Palvenor::Game::Common

@@ -1,0 +1,39 @@
+// Where the cells lie and what the camera shows. The board is centred on x = 0 and on the
+// world y of its centre object; the camera shows the widest board the configuration allows
+// across the whole width, and on a wide screen shrinks it so that the HUD above and the booster
+// bar below keep their bands.
+
+#include <algorithm>
+
+#include "engine/render/render_system.hpp"
+#include "game/board/game_board.hpp"
+
+namespace Palvenor::Game::Common {
+
+glm::vec2 GameBoard::CellPosition(int x, int y) const {
+  const float centreY = boardCenter ? boardCenter->GetTransform().Position().y : 0;
+  return {tileW * x - tileW * (level.width - 1) / 2,
+          tileH * (level.height - 1) / 2 - tileH * y + centreY};
+}
+
+float GameBoard::FitCamera(Engine::ImageSize screen) const {
+  const auto cells = static_cast<float>(gameConfig.maxFieldSize);
+  const float aspect = static_cast<float>(screen.height) / static_cast<float>(screen.width);
+  const float width = tileW * cells + 2 * (fit.frameOutset + fit.sideMargin);
+  const float height = tileH * cells + 2 * fit.frameOutset + fit.hudBand + fit.boosterBand;
+  // Half heights: the one that fits the width, and the one that fits the height.
+  const float byWidth = width * aspect / 2;
+  const float byHeight = height / 2;
+  return std::max(byWidth, byHeight) * gameConfig.GetZoomLevel(screen);
+}
+
+void GameBoard::SizeCamera() {
+  auto* camera = mainCamera.TryGet();
+  if (!camera) return;
+  Engine::ImageSize screen{1080, 1920};
+  if (const auto* render = GetWorld().GetSystem<Engine::RenderSystem>())
+    screen = render->OutputSize();
+  camera->orthographicSize = FitCamera(screen);
+}
+
+}  // namespace Palvenor::Game::Common

@@ -1,0 +1,20 @@
+#include "game/board/pieces/belt_flow.hpp"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/core/world.hpp"
+#include "engine/render/renderer2d.hpp"
+
+namespace Palvenor::Game::Common {
+
+void BeltFlow::Update() {
+  const int frame = static_cast<int>(std::fmod(GetWorld().Time() / kFrameSeconds, kFrames));
+  if (frame == shown_) return;
+  shown_ = frame;
+  if (auto* picture = GetComponent<Engine::SpriteRenderer>())
+    picture->SetSprite(fmt::format("{}{}", kind, frame));
+}
+
+}  // namespace Palvenor::Game::Common

@@ -1,0 +1,30 @@
+#pragma once
+// The arrows over a conveyor cell: four frames that slide the arrows a cell every half second,
+// so the way the belt runs reads even while nothing moves on it. The frame follows the time,
+// so neighbouring cells stay in step.
+
+#include <string>
+
+#include "engine/scene/component.hpp"
+
+namespace Palvenor::Game::Common {
+
+class BeltFlow : public Engine::Component {
+  LUMI_COMPONENT(BeltFlow)
+ public:
+  static constexpr int kFrames = 4;
+  static constexpr double kFrameSeconds = 0.125;
+
+  // The flow sprite's name without its frame number, "Board/BeltFlowStraight".
+  std::string kind;
+
+ protected:
+  void OnEnable() override { SetUpdating(true); }
+  void OnDisable() override { SetUpdating(false); }
+  void Update() override;
+
+ private:
+  int shown_ = -1;
+};
+
+}  // namespace Palvenor::Game::Common

@@ -1,0 +1,87 @@
+#include "game/board/pieces/candy.hpp"
+
+#include "engine/anim/animator.hpp"
+#include "game/board/game_board.hpp"
+#include "game/board/pieces/fx_pool.hpp"
+#include "game/core/sound/sound_manager.hpp"
+#include "game/model/game_state.hpp"
+
+namespace Palvenor::Game::Common {
+namespace {
+
+constexpr const char* kLineSound = "LineVerticalHorizontal";
+constexpr const char* kWrapSound = "CandyWrap";
+constexpr const char* kColorBombSound = "ColorBomb";
+// The wrapped gem's blast reaches this far from its cell.
+constexpr int kWrappedReach = 1;
+
+void PlayBoardSound(const char* name) {
+  if (auto* manager = Core::SoundManager::instance.TryGet()) manager->PlaySound(name);
+}
+
+}  // namespace
+
+TileList Candy::Explode() {
+  if (GetGameObject().ActiveInHierarchy())
+    if (auto* animator = GetComponent<Engine::Animator>()) animator->SetTrigger(kKillTrigger);
+  return {Engine::Ref<Engine::GameObject>(GetGameObject())};
+}
+
+void Candy::ShowExplosionFx(FxPool& pool) {
+  ShowEffectHere(pool.GetCandyExplosionPool(color));
+}
+
+void Candy::UpdateGameState(GameState& state) {
+  if (isFromLamp)
+    state.AddCandyFromLamp(color);
+  else
+    state.AddCandy(color);
+}
+
+TileList StripedCandy::Explode() {
+  TileList line;
+  const Level& level = board->level;
+  if (direction == StripeDirection::Horizontal) {
+    for (int column = 0; column < level.width; ++column)
+      line.emplace_back(board->GetTile(column, y));
+  } else {
+    for (int row = 0; row < level.height; ++row) line.emplace_back(board->GetTile(x, row));
+  }
+  cachedTiles.clear();
+  for (const auto& piece : line)
+    if (piece) cachedTiles.push_back(piece);
+  return line;
+}
+
+void StripedCandy::ShowExplosionFx(FxPool& pool) {
+  Candy::ShowExplosionFx(pool);
+  const auto& beam = pool.GetStripedCandyExplosionPool(direction);
+  for (const auto& piece : cachedTiles)
+    if (piece) PlaceFromPool(beam, piece->GetTransform().Position());
+  PlayBoardSound(kLineSound);
+}
+
+TileList WrappedCandy::Explode() {
+  TileList square;
+  for (int dy = -kWrappedReach; dy <= kWrappedReach; ++dy)
+    for (int dx = -kWrappedReach; dx <= kWrappedReach; ++dx)
+      square.emplace_back(board->GetTile(x + dx, y + dy));
+  return square;
+}
+
+void WrappedCandy::ShowExplosionFx(FxPool& pool) {
+  Candy::ShowExplosionFx(pool);
+  ShowEffectHere(pool.wrappedCandyExplosion);
+  PlayBoardSound(kWrapSound);
+}
+
+TileList ColorBomb::Explode() {
+  return {Engine::Ref<Engine::GameObject>(GetGameObject())};
+}
+
+void ColorBomb::ShowExplosionFx(FxPool& pool) {
+  ShowEffectHere(pool.colorBombExplosion);
+  PlayBoardSound(kColorBombSound);
+}
+
+}  // namespace Palvenor::Game::Common

@@ -1,0 +1,217 @@
+#include "game/board/pieces/effect_templates.hpp"
+
+#include <fmt/format.h>
+
+#include "engine/anim/animator.hpp"
+#include "engine/core/enum_names.hpp"
+#include "engine/core/world.hpp"
+#include "engine/fx/particle_system.hpp"
+#include "engine/render/renderer2d.hpp"
+#include "game/board/pieces/piece_templates.hpp"
+#include "game/core/object_pool.hpp"
+
+namespace Palvenor::Game::Common {
+namespace {
+
+using Engine::AnimationClip;
+using Engine::Color;
+using Engine::Ease;
+using Engine::GameObject;
+using Engine::ParticleSettings;
+
+// Each gem's shards carry a light of its own colour, the gem art's highlight.
+constexpr Color kGlints[] = {Color::FromHex(0xc4ecff), Color::FromHex(0xd0ffc2),
+                             Color::FromHex(0xffe3ad), Color::FromHex(0xf3d4ff),
+                             Color::FromHex(0xffc9cf), Color::FromHex(0xfffbd0)};
+constexpr Color kWarmLight = Color::FromHex(0xfff3b0);
+
+// A gem's burst: shards thrown out and falling, a puff of dust and a few sparkles.
+constexpr int kShards = 10;
+constexpr int kBombGemShards = 16;
+constexpr float kShardSpeedMin = 260, kShardSpeedMax = 560;
+constexpr float kShardSizeMin = 26, kShardSizeMax = 44;
+constexpr float kShardLifeMin = 0.35f, kShardLifeMax = 0.6f;
+constexpr float kShardFall = -1100;
+constexpr float kPuffSize = 120;
+constexpr float kPuffLife = 0.35f;
+constexpr int kSparkles = 4;
+constexpr float kSparkleSize = 40;
+constexpr float kSparkleReach = 50;
+constexpr float kBurstSeconds = 0.7f;
+// A stripe's beam flares along its cell and dies away.
+constexpr float kBeamSeconds = 0.32f;
+constexpr float kBeamFlare = 1.3f;
+// The wrapped blast's ring grows past the 3 x 3 square it clears.
+constexpr float kRingSeconds = 0.45f;
+constexpr float kRingFrom = 0.3f, kRingTo = 1.6f;
+// The colour bomb's rays reach out from it all round.
+constexpr int kRays = 8;
+constexpr float kRaySeconds = 0.45f;
+constexpr float kRayReach = 1.8f;
+// Two colour bombs shake the whole board.
+constexpr float kBigRingTo = 5;
+constexpr float kBigSeconds = 0.7f;
+constexpr float kGlowSize = 220;
+// A new special piece lands with a ring of sparkles.
+constexpr int kSpawnSparkles = 8;
+constexpr float kSpawnSeconds = 0.6f;
+
+Engine::ParticleSystem& Particles(GameObject& parent, const char* name, ParticleSettings settings) {
+  auto& object = parent.GetWorld().CreateObject(name, &parent);
+  auto& particles = object.AddComponent<Engine::ParticleSystem>(std::move(settings));
+  particles.SetSortingLayer(kEffectsLayer);
+  return particles;
+}
+
+ParticleSettings Fading(std::string sprite, Color color) {
+  ParticleSettings s;
+  s.sprite = std::move(sprite);
+  s.startColor = color;
+  s.colorOverLifetime = {{0, Color{}}, {0.6f, Color{}}, {1, Color{}.WithAlpha(0)}};
+  return s;
+}
+
+void Shards(GameObject& root, CandyColor color, int count) {
+  ParticleSettings s = Fading(fmt::format("Fx/Shard{}", Engine::EnumName(color)), Color{});
+  s.bursts = {{0, count}};
+  s.speed = {kShardSpeedMin, kShardSpeedMax};
+  s.size = {kShardSizeMin, kShardSizeMax};
+  s.lifetime = {kShardLifeMin, kShardLifeMax};
+  s.rotation = {0, 360};
+  s.gravity = {0, kShardFall};
+  s.space = Engine::SimulationSpace::World;
+  s.sizeOverLifetime = {{0, 1}, {1, 0.4f}};
+  Particles(root, "Shards", std::move(s));
+}
+
+void Puff(GameObject& root, Color tint) {
+  ParticleSettings s = Fading("Fx/Puff", tint.WithAlpha(0.7f));
+  s.bursts = {{0, 1}};
+  s.size = {kPuffSize, kPuffSize};
+  s.lifetime = {kPuffLife, kPuffLife};
+  s.sizeOverLifetime = {{0, 0.5f, Ease::OutQuad}, {1, 1.3f}};
+  Particles(root, "Puff", std::move(s));
+}
+
+void Sparkles(GameObject& root, Color tint, int count, float reach) {
+  ParticleSettings s = Fading("Fx/Sparkle", tint);
+  s.bursts = {{0, count}};
+  s.shape = Engine::EmitShape::Circle;
+  s.radius = reach;
+  s.speed = {20, 60};
+  s.size = {kSparkleSize * 0.6f, kSparkleSize};
+  s.lifetime = {0.3f, 0.55f};
+  s.additive = true;
+  s.sizeOverLifetime = {{0, 0.2f, Ease::OutQuad}, {0.3f, 1}, {1, 0}};
+  Particles(root, "Sparkles", std::move(s));
+}
+
+// A picture that plays one clip each time the effect is handed out.
+Engine::SpriteRenderer& Flash(GameObject& object, std::string sprite, AnimationClip clip) {
+  auto& picture = object.AddComponent<Engine::SpriteRenderer>(std::move(sprite));
+  picture.SetSortingLayer(kEffectsLayer);
+  picture.SetAdditive(true);
+  auto controller = std::make_shared<Engine::AnimatorController>();
+  controller->AddState("Play", std::move(clip));
+  object.AddComponent<Engine::Animator>(std::move(controller));
+  return picture;
+}
+
+void ReturnsAfter(GameObject& root, float seconds) {
+  root.AddComponent<Core::AutoKillPooled>().time = seconds;
+}
+
+void BuildBurst(GameObject& root, CandyColor color, int shards) {
+  Shards(root, color, shards);
+  Puff(root, kGlints[static_cast<int>(color)]);
+  Sparkles(root, kGlints[static_cast<int>(color)], kSparkles, kSparkleReach);
+  ReturnsAfter(root, kBurstSeconds);
+}
+
+void BuildBeam(GameObject& root, const char* sprite, bool horizontal) {
+  const glm::vec2 thin = horizontal ? glm::vec2{1, 0.2f} : glm::vec2{0.2f, 1};
+  const glm::vec2 flare = horizontal ? glm::vec2{1, kBeamFlare} : glm::vec2{kBeamFlare, 1};
+  const glm::vec2 gone = horizontal ? glm::vec2{1, 0} : glm::vec2{0, 1};
+  Flash(root, sprite,
+        AnimationClip("Beam", kBeamSeconds)
+            .Scale("", {{0, thin, Ease::OutQuad},
+                        {kBeamSeconds * 0.3f, flare, Ease::InQuad},
+                        {kBeamSeconds, gone}})
+            .Fade("", {{0, 1}, {kBeamSeconds * 0.5f, 1, Ease::InQuad}, {kBeamSeconds, 0}}));
+  ReturnsAfter(root, kBeamSeconds);
+}
+
+AnimationClip Ring(float to, float seconds) {
+  return AnimationClip("Ring", seconds)
+      .Scale("", {{0, kRingFrom, Ease::OutCubic}, {seconds, to}})
+      .Fade("", {{0, 1}, {seconds * 0.4f, 0.9f, Ease::InQuad}, {seconds, 0}});
+}
+
+void Glow(GameObject& root, Color tint, float seconds) {
+  auto& glow = root.GetWorld().CreateObject("Glow", &root);
+  Flash(glow, "Fx/Glow",
+        AnimationClip("Glow", seconds)
+            .Scale("", {{0, 0.5f, Ease::OutQuad}, {seconds * 0.3f, 1.2f}, {seconds, 1.6f}})
+            .Fade("", {{0, 1}, {seconds, 0}}))
+      .SetSize({kGlowSize, kGlowSize});
+  glow.GetComponent<Engine::SpriteRenderer>()->SetColor(tint);
+}
+
+void BuildShockRing(GameObject& root, float to, float seconds) {
+  auto& ring = root.GetWorld().CreateObject("Ring", &root);
+  Flash(ring, "Fx/ShockRing", Ring(to, seconds));
+  Glow(root, kWarmLight, seconds);
+  ReturnsAfter(root, seconds);
+}
+
+void BuildRays(GameObject& root) {
+  for (int i = 0; i < kRays; ++i) {
+    auto& ray = root.GetWorld().CreateObject(fmt::format("Ray{}", i), &root);
+    ray.GetTransform().SetLocalRotation(360.f * i / kRays);
+    Flash(ray, "Fx/Ray",
+          AnimationClip("Ray", kRaySeconds)
+              .Scale("", {{0, {0.6f, 0}, Ease::OutQuad},
+                          {kRaySeconds * 0.4f, {1, kRayReach}, Ease::InQuad},
+                          {kRaySeconds, {0.2f, kRayReach}}})
+              .Fade("", {{0, 1}, {kRaySeconds * 0.5f, 1, Ease::InQuad}, {kRaySeconds, 0}}));
+  }
+  Glow(root, Color{}, kRaySeconds);
+  Sparkles(root, kWarmLight, kSpawnSparkles, kCellSize);
+  ReturnsAfter(root, kRaySeconds);
+}
+
+void BuildSpawn(GameObject& root) {
+  Sparkles(root, kWarmLight, kSpawnSparkles, kCellSize / 2);
+  Glow(root, kWarmLight, kSpawnSeconds);
+  ReturnsAfter(root, kSpawnSeconds);
+}
+
+}  // namespace
+
+std::string BurstTemplate(CandyColor color) {
+  return fmt::format("Fx/{}Burst", Engine::EnumName(color));
+}
+std::string BombGemBurstTemplate(CandyColor color) {
+  return fmt::format("Fx/{}BombGemBurst", Engine::EnumName(color));
+}
+
+void RegisterEffectTemplates(Engine::World& world) {
+  for (const CandyColor color : Engine::EnumValues<CandyColor>()) {
+    world.RegisterTemplate(BurstTemplate(color),
+                           [color](GameObject& root) { BuildBurst(root, color, kShards); });
+    world.RegisterTemplate(BombGemBurstTemplate(color),
+                           [color](GameObject& root) { BuildBurst(root, color, kBombGemShards); });
+  }
+  world.RegisterTemplate(kHorizontalBeamTemplate,
+                         [](GameObject& root) { BuildBeam(root, "Fx/BeamH", true); });
+  world.RegisterTemplate(kVerticalBeamTemplate,
+                         [](GameObject& root) { BuildBeam(root, "Fx/BeamV", false); });
+  world.RegisterTemplate(kShockRingTemplate,
+                         [](GameObject& root) { BuildShockRing(root, kRingTo, kRingSeconds); });
+  world.RegisterTemplate(kBigBombTemplate,
+                         [](GameObject& root) { BuildShockRing(root, kBigRingTo, kBigSeconds); });
+  world.RegisterTemplate(kColorBombRaysTemplate, BuildRays);
+  world.RegisterTemplate(kSpawnTemplate, BuildSpawn);
+}
+
+}  // namespace Palvenor::Game::Common

@@ -1,0 +1,144 @@
+#include "game/board/pieces/piece_templates.hpp"
+
+#include <fmt/format.h>
+
+#include "engine/anim/animator.hpp"
+#include "engine/core/enum_names.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/physics2d.hpp"
+#include "engine/render/renderer2d.hpp"
+#include "engine/render/world_text.hpp"
+#include "game/board/pieces/belt_flow.hpp"
+#include "game/board/pieces/bomb_gem.hpp"
+#include "game/board/pieces/candy.hpp"
+#include "game/board/pieces/piece_motion.hpp"
+
+namespace Palvenor::Game::Common {
+namespace {
+
+using Engine::GameObject;
+using Engine::SpriteRenderer;
+
+// The frame's four layers, drawn under every cell, each layer before the next.
+constexpr const char* kFrameLayers[] = {"Board/FrameLip", "Board/FrameShine", "Board/FrameGold",
+                                        "Board/FrameWell"};
+// Cells draw over the whole frame.
+constexpr int kCellSortingOrder = 4;
+// The bomb gem's count sits on a soft light disc over the gem.
+constexpr float kTimerDiscSize = 64;
+constexpr float kTimerFontSize = 44;
+constexpr glm::vec2 kTimerBox{kCellSize, kCellSize};
+constexpr float kJumpShareOfCell = 0.2f;
+// The conveyor's arrows lie over its band and under the pieces that ride it.
+constexpr int kBeltFlowSortingOrder = -2;
+
+std::string_view Name(CandyColor color) {
+  return Engine::EnumName(color);
+}
+
+SpriteRenderer& Picture(GameObject& object, std::string sprite, const char* layer, int order = 0) {
+  auto& picture = object.AddComponent<SpriteRenderer>(std::move(sprite));
+  picture.SetSortingLayer(layer);
+  picture.SetSortingOrder(order);
+  return picture;
+}
+
+// What every piece carries: its picture on the pieces' layer, the collider a touch finds it
+// by, the tag, and the animator of its own motion.
+template <class T>
+T& Piece(GameObject& root, std::string sprite) {
+  auto& tile = root.AddComponent<T>();
+  root.SetTag(Tile::kTag);
+  Picture(root, std::move(sprite), kPiecesLayer).SetSize({kCellSize, kCellSize});
+  root.AddComponent<Engine::BoxCollider2D>().size = {kCellSize, kCellSize};
+  root.AddComponent<Engine::Animator>(PieceMotionController());
+  return tile;
+}
+
+void BuildBombGem(GameObject& root, CandyColor color) {
+  auto& gem = Piece<BombGem>(root, fmt::format("Game/{}", Name(color)));
+  gem.color = color;
+  gem.jumpHeight = kJumpShareOfCell * kCellSize;
+  Engine::World& world = root.GetWorld();
+  auto& disc = world.CreateObject("TimerDisc", &root);
+  Picture(disc, "Fx/Glow", kPiecesLayer, 1).SetSize({kTimerDiscSize, kTimerDiscSize});
+  auto& label = world.CreateObject("Timer", &root).AddComponent<Engine::WorldText>();
+  label.SetSortingLayer(kPiecesLayer);
+  label.SetSortingOrder(2);
+  label.boxSize = kTimerBox;
+  label.Style().fontSize = kTimerFontSize;
+  label.Style().horizontal = Engine::HorizontalAlign::Center;
+  label.Style().vertical = Engine::VerticalAlign::Middle;
+  gem._bombTimerText = label;
+  gem.UpdateTimerLabel();
+}
+
+void BuildFrame(GameObject& root) {
+  int order = 0;
+  for (const char* layer : kFrameLayers) {
+    auto& part = root.GetWorld().CreateObject(
+        std::string(layer).substr(std::string("Board/").size()), &root);
+    Picture(part, layer, kBoardLayer, order++);
+  }
+}
+
+void BuildBelt(GameObject& root, const char* flow) {
+  Picture(root, "Board/BeltStraightH", kPiecesLayer).SetSize({kCellSize, kCellSize});
+  auto& arrows = root.GetWorld().CreateObject("Flow", &root);
+  Picture(arrows, fmt::format("{}0", flow), kPiecesLayer, kBeltFlowSortingOrder)
+      .SetSize({kCellSize, kCellSize});
+  arrows.AddComponent<BeltFlow>().kind = flow;
+}
+
+}  // namespace
+
+std::string CandyTemplate(CandyColor color) {
+  return fmt::format("Pieces/{}Candy", Name(color));
+}
+std::string StripedTemplate(CandyColor color, StripeDirection direction) {
+  return fmt::format("Pieces/{}{}Striped", Name(color), Engine::EnumName(direction));
+}
+std::string WrappedTemplate(CandyColor color) {
+  return fmt::format("Pieces/{}Wrapped", Name(color));
+}
+std::string BombGemTemplate(CandyColor color) {
+  return fmt::format("Pieces/{}BombGem", Name(color));
+}
+
+void RegisterPieceTemplates(Engine::World& world) {
+  for (const CandyColor color : Engine::EnumValues<CandyColor>()) {
+    world.RegisterTemplate(CandyTemplate(color), [color](GameObject& root) {
+      Piece<Candy>(root, fmt::format("Game/{}", Name(color))).color = color;
+    });
+    for (const StripeDirection direction : Engine::EnumValues<StripeDirection>()) {
+      world.RegisterTemplate(
+          StripedTemplate(color, direction), [color, direction](GameObject& root) {
+            auto& striped = Piece<StripedCandy>(
+                root, fmt::format("Game/{}{}Striped", Name(color), Engine::EnumName(direction)));
+            striped.color = color;
+            striped.direction = direction;
+          });
+    }
+    world.RegisterTemplate(WrappedTemplate(color), [color](GameObject& root) {
+      Piece<WrappedCandy>(root, fmt::format("Game/{}Wrapped", Name(color))).color = color;
+    });
+    world.RegisterTemplate(BombGemTemplate(color),
+                           [color](GameObject& root) { BuildBombGem(root, color); });
+  }
+  world.RegisterTemplate(kColorBombTemplate,
+                         [](GameObject& root) { Piece<ColorBomb>(root, "Game/ColorBomb"); });
+  world.RegisterTemplate(kCellDarkTemplate, [](GameObject& root) {
+    Picture(root, "Board/CellDark", kBoardLayer, kCellSortingOrder).SetSize({kCellSize, kCellSize});
+  });
+  world.RegisterTemplate(kCellLightTemplate, [](GameObject& root) {
+    Picture(root, "Board/CellLight", kBoardLayer, kCellSortingOrder)
+        .SetSize({kCellSize, kCellSize});
+  });
+  world.RegisterTemplate(kFrameTemplate, BuildFrame);
+  world.RegisterTemplate(kBeltClockwiseTemplate,
+                         [](GameObject& root) { BuildBelt(root, "Board/BeltFlowStraight"); });
+  world.RegisterTemplate(kBeltAnticlockwiseTemplate,
+                         [](GameObject& root) { BuildBelt(root, "Board/BeltFlowStraight"); });
+}
+
+}  // namespace Palvenor::Game::Common
