@@ -138,6 +138,79 @@ std::vector<std::string> TextBoard::Rows() const {
   return rows;
 }
 
+std::vector<std::string> DrawRows(const Common::BoardCells& board,
+                                  const std::function<bool(int, int)>& isHole) {
+  std::vector<std::string> rows;
+  for (int y = 0; y < board.Height(); ++y) {
+    std::vector<std::string> tokens;
+    for (int x = 0; x < board.Width(); ++x)
+      tokens.push_back(Draw(board.PieceAt(x, y), isHole && isHole(x, y)));
+    rows.push_back(Join(tokens));
+  }
+  return rows;
+}
+
+namespace {
+
+constexpr int kTextLevelMoves = 20;
+
+std::unique_ptr<Common::LevelTile> LevelCell(const TextBoard& board, int x, int y) {
+  using Common::CandyType;
+  const auto piece = board.PieceAt(x, y);
+  const auto candy = static_cast<CandyType>(piece.color);
+  std::unique_ptr<Common::LevelTile> cell;
+  if (board.IsHole(x, y)) {
+    cell = std::make_unique<Common::HoleTile>();
+  } else if (piece.kind == PieceKind::None || piece.kind == PieceKind::Candy) {
+    auto gem = std::make_unique<Common::CandyTile>();
+    gem->type = piece.kind == PieceKind::None ? CandyType::RandomCandy : candy;
+    cell = std::move(gem);
+  } else if (piece.kind == PieceKind::BombGem) {
+    auto gem = std::make_unique<Common::BombGemTile>();
+    gem->type = candy;
+    cell = std::move(gem);
+  } else if (piece.kind == PieceKind::ScarabGem) {
+    cell = std::make_unique<Common::ScarabTile>();
+  } else {
+    auto special = std::make_unique<Common::SpecialCandyTile>();
+    const int color = static_cast<int>(piece.color);
+    int form = 0;
+    if (piece.kind == PieceKind::StripedCandy && piece.stripes == StripeDirection::Vertical)
+      form = 1;
+    if (piece.kind == PieceKind::WrappedCandy) form = 2;
+    special->type =
+        piece.kind == PieceKind::ColorBomb
+            ? Common::SpecialCandyType::ColorBomb
+            : static_cast<Common::SpecialCandyType>(form * Common::kColorsPerSpecialForm + color);
+    if (piece.kind != PieceKind::StripedCandy && piece.kind != PieceKind::WrappedCandy &&
+        piece.kind != PieceKind::ColorBomb)
+      throw std::invalid_argument(fmt::format("text level: cell {},{} has no level cell", x, y));
+    cell = std::move(special);
+  }
+  cell->elementType = board.ElementAt(x, y);
+  return cell;
+}
+
+}  // namespace
+
+Common::Level LevelFromText(const std::vector<std::string>& pieces,
+                            const std::vector<std::string>& elements,
+                            std::vector<CandyColor> colors) {
+  const TextBoard board(pieces, elements);
+  Common::Level level;
+  level.id = 1;
+  level.width = board.Width();
+  level.height = board.Height();
+  level.limit = kTextLevelMoves;
+  level.availableColors = colors.empty()
+                              ? std::vector<CandyColor>(Engine::EnumValues<CandyColor>().begin(),
+                                                        Engine::EnumValues<CandyColor>().end())
+                              : std::move(colors);
+  for (int y = 0; y < level.height; ++y)
+    for (int x = 0; x < level.width; ++x) level.tiles.push_back(LevelCell(board, x, y));
+  return level;
+}
+
 std::vector<std::string> TextBoard::Normalized(const std::vector<std::string>& rows) {
   std::vector<std::string> normalized;
   for (const auto& row : rows) normalized.push_back(Join(Split(row)));

@@ -14,10 +14,12 @@
 //   TextBoard board({"G Y R  G",
 //                    "R R B| R"});
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "game/model/board_cells.hpp"
+#include "game/model/level.hpp"
 #include "game/model/match_detector.hpp"
 
 namespace Palvenor::Game::Testing {
@@ -51,6 +53,17 @@ class TextBoard : public Common::BoardCells {
   int width_ = 0;
   std::vector<Cell> cells_;
 };
+
+// Any board drawn as rows, tokens apart by one space; isHole, when given, marks the holes.
+std::vector<std::string> DrawRows(const Common::BoardCells& board,
+                                  const std::function<bool(int, int)>& isHole = {});
+
+// A level whose cells are the drawn ones: a gem, striped or wrapped gem, colour bomb or bomb gem
+// of that kind, a scarab cell, a hole, and for "." a random gem; each with its element. Blocks,
+// collectables and lamp candies have no level cell here. The colours in play default to all six.
+Common::Level LevelFromText(const std::vector<std::string>& pieces,
+                            const std::vector<std::string>& elements = {},
+                            std::vector<Common::CandyColor> colors = {});
 
 // "Horizontal 0,2 1,2 2,2": a match's shape and its cells in order, as x,y.
 std::string Describe(const Common::Match& match);

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "../support/board_world.hpp"
+#include "engine/render/renderer2d.hpp"
+#include "game/board/pieces/bomb_gem.hpp"
+#include "game/board/pieces/candy.hpp"
+#include "game/board/pieces/piece_templates.hpp"
+
+namespace Palvenor::Game::Testing {
+namespace {
+
+using Common::CandyColor;
+using Common::GameBoard;
+
+const std::vector<std::string> kRandomNine(9, ". . . . . . . . .");
+
+TEST(BoardSetUp, ARandomBoardOpensWithoutAMatchInTheSeedsOrder) {
+  BoardWorld world;
+  world.Reseed(42);
+  world.Build(kRandomNine);
+  EXPECT_TRUE(Common::SelectMatches(Common::GameBoardCells(world.Board())).empty());
+  // One seed, one board: the draws are made cell by cell, rows from the top.
+  EXPECT_EQ(world.Rows(), std::vector<std::string>({
+                              "P G R P O G G P P",
+                              "B G P G B P G P Y",
+                              "P R B R Y P B G R",
+                              "P O R P R G O G O",
+                              "B G O P G O R R G",
+                              "R P R Y Y B O R Y",
+                              "P O O R B O P O O",
+                              "P P Y B P O P B R",
+                              "R R Y O G P B Y Y",
+                          }));
+}
+
+TEST(BoardSetUp, AnOpeningRandomGemDrawsItsChanceBeforeItsColour) {
+  // The chance is drawn even where nothing can come of it, so it moves every later draw.
+  constexpr std::uint64_t kSeed = 9;
+  const std::vector<CandyColor> colors = {CandyColor::Red, CandyColor::Green, CandyColor::Blue};
+  Engine::Random expected(kSeed);
+  expected.Range(0, 100);
+  const CandyColor color = colors[expected.Range(0, 3)];
+
+  BoardWorld world;
+  world.Reseed(kSeed);
+  world.Build({"."}, {}, colors);
+  EXPECT_EQ(world.Board().GetTile(0, 0)->GetComponent<Common::Candy>()->color, color);
+}
+
+TEST(BoardSetUp, RandomGemsSeeTheFixedPiecesOnEitherSide) {
+  struct Case {
+    std::vector<std::string> level;
+    int x, y;  // the random cell
+  };
+  const Case cases[] = {
+      {{"R R ."}, 2, 0},
+      {{". R R"}, 0, 0},
+      {{"R . R"}, 1, 0},
+      {{"R", "R", "."}, 0, 2},
+      {{".", "R", "R"}, 0, 0},
+      {{"R", ".", "R"}, 0, 1},
+      // A striped gem is a gem of its colour too.
+      {{"R- R| ."}, 2, 0},
+  };
+  BoardWorld world;
+  for (const auto& c : cases) {
+    for (std::uint64_t seed = 0; seed < 40; ++seed) {
+      world.Reseed(seed);
+      world.Build(c.level, {}, {CandyColor::Red, CandyColor::Green});
+      const auto* gem = world.Board().GetTile(c.x, c.y)->GetComponent<Common::Candy>();
+      ASSERT_EQ(gem->color, CandyColor::Green) << c.level[0] << " seed " << seed;
+    }
+  }
+}
+
+TEST(BoardSetUp, AColourThatEveryPairRulesOutIsAllowedAgain) {
+  // Red is ruled out by the row, Green by the column: the draw falls back on both.
+  BoardWorld world;
+  world.Build({"# G #", "R . R", "# G #"}, {}, {CandyColor::Red, CandyColor::Green});
+  EXPECT_NE(world.Board().GetTile(1, 1), nullptr);
+}
+
+TEST(BoardSetUp, LevelPiecesHolesAndEmptyCellsAreLaidOutAndEveryCellGetsItsBackground) {
+  BoardWorld world;
+  auto level = LevelFromText({"R- B| G+", "*  #  .", "Yb .  #"});
+  level.tiles[5] = std::make_unique<Common::EmptyTile>();
+  level.tiles[7] = nullptr;  // a cell with nothing given
+  world.Build(std::move(level));
+  GameBoard& board = world.Board();
+  EXPECT_EQ(world.Rows(), std::vector<std::string>({"R- B| G+", "* # .", "Yb . #"}));
+
+  // Cell centres are a cell apart around the board's centre.
+  ASSERT_EQ(board.tilePositions.size(), 9u);
+  const glm::vec2 centre = board.boardCenter->GetTransform().Position();
+  EXPECT_EQ(board.tilePositions[4], centre);
+  EXPECT_EQ(board.tilePositions[0], (centre + glm::vec2{-board.tileW, board.tileH}));
+  EXPECT_FLOAT_EQ(board.tileW, Common::kCellSize);
+  for (int i = 0; i < 9; ++i)
+    if (auto* piece = board.tiles[i].TryGet())
+      EXPECT_EQ(piece->GetTransform().Position(), board.tilePositions[i]);
+
+  // Holes get no cell and no frame; the others alternate dark and light from a dark corner.
+  std::vector<std::string> cells;
+  int frames = 0;
+  for (auto& object : board.tilePool->darkBgTilePool->GetGameObject().Children())
+    if (object->ActiveSelf()) cells.push_back("dark");
+  for (auto& object : board.tilePool->lightBgTilePool->GetGameObject().Children())
+    if (object->ActiveSelf()) cells.push_back("light");
+  for (auto& object : board.tilePool->framePool->GetGameObject().Children())
+    frames += object->ActiveSelf();
+  EXPECT_EQ(std::count(cells.begin(), cells.end(), "dark"), 3) << "(0,0) (2,0) (0,2)";
+  EXPECT_EQ(std::count(cells.begin(), cells.end(), "light"), 4) << "(1,0) (0,1) (2,1) (1,2)";
+  EXPECT_EQ(frames, 7);
+  EXPECT_NE(dynamic_cast<const Common::EmptyTile*>(board.level.TileAt(1, 2)), nullptr)
+      << "a cell with nothing given becomes an empty cell";
+}
+
+TEST(BoardSetUp, ABombGemOfTheLevelStartsAtSevenInBlack) {
+  BoardWorld world;
+  world.Build({"Rb"});
+  auto* gem = world.Board().GetTile(0, 0)->GetComponent<Common::BombGem>();
+  ASSERT_NE(gem, nullptr);
+  EXPECT_EQ(gem->_timerValue, Common::BombGem::kStartTimer);
+  EXPECT_EQ(gem->_bombTimerText->GetText(), "7");
+  EXPECT_EQ(gem->_bombTimerText->color, (Engine::Color{0, 0, 0, 1}));
+}
+
+TEST(BoardSetUp, ConveyorCellsLieUnderThePiecesAndOtherCellsHaveNoElement) {
+  BoardWorld world;
+  world.Build({". . .", ". . ."}, {"> > .", "< . ."});
+  GameBoard& board = world.Board();
+  ASSERT_EQ(board.tileElements.size(), 6u);
+  for (int i : {0, 1, 3}) {
+    auto* belt = board.tileElements[i].TryGet();
+    ASSERT_NE(belt, nullptr) << i;
+    EXPECT_EQ(belt->GetComponent<Engine::SpriteRenderer>()->SortingOrder(), -3);
+    EXPECT_EQ(belt->GetTransform().Position(), board.tilePositions[i]);
+  }
+  EXPECT_EQ(board.GetTileElement(2, 0), nullptr);
+  EXPECT_EQ(board.GetTileElement(0, 1), board.tileElements[3].TryGet());
+  EXPECT_EQ(board.GetTile(-1, 0), nullptr);
+  EXPECT_EQ(board.GetTile(3, 0), nullptr);
+}
+
+}  // namespace
+}  // namespace Palvenor::Game::Testing
