@@ -30,9 +30,12 @@ float GameBoard::FitCamera(Engine::ImageSize screen) const {
 void GameBoard::SizeCamera() {
   auto* camera = mainCamera.TryGet();
   if (!camera) return;
-  Engine::ImageSize screen{1080, 1920};
-  if (const auto* render = GetWorld().GetSystem<Engine::RenderSystem>())
-    screen = render->OutputSize();
+  // The device knows the screen before anything is drawn on it.
+  Engine::ImageSize screen{};
+  if (const auto* device = GetWorld().Services().device) screen = device->ScreenSize();
+  if (screen.width <= 0 || screen.height <= 0)
+    if (const auto* render = GetWorld().GetSystem<Engine::RenderSystem>())
+      screen = render->OutputSize();
   camera->orthographicSize = FitCamera(screen);
 }
 

@@ -9,6 +9,14 @@
 
 namespace Palvenor::Game::Common {
 
+void BeltFlow::Show(std::string flowKind, float clockwiseDegrees) {
+  kind = std::move(flowKind);
+  shown_ = -1;
+  // Rotations are anticlockwise.
+  GetTransform().SetLocalRotation(-clockwiseDegrees);
+  GetGameObject().SetActive(true);
+}
+
 void BeltFlow::Update() {
   const int frame = static_cast<int>(std::fmod(GetWorld().Time() / kFrameSeconds, kFrames));
   if (frame == shown_) return;

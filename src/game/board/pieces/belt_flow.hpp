@@ -1,7 +1,8 @@
 #pragma once
 // The arrows over a conveyor cell: four frames that slide the arrows a cell every half second,
 // so the way the belt runs reads even while nothing moves on it. The frame follows the time,
-// so neighbouring cells stay in step.
+// so neighbouring cells stay in step. The arrows stay hidden until the conveyor, which knows
+// its path, shows them with their kind and heading.
 
 #include <string>
 
@@ -17,6 +18,10 @@ class BeltFlow : public Engine::Component {
 
   // The flow sprite's name without its frame number, "Board/BeltFlowStraight".
   std::string kind;
+
+  // Shows the arrows of a kind, turned clockwise on screen by the way in: right 0, down 90,
+  // left 180, up 270 degrees.
+  void Show(std::string flowKind, float clockwiseDegrees);
 
  protected:
   void OnEnable() override { SetUpdating(true); }

@@ -47,7 +47,7 @@ constexpr float kRingFrom = 0.3f, kRingTo = 1.6f;
 // The colour bomb's rays reach out from it all round.
 constexpr int kRays = 8;
 constexpr float kRaySeconds = 0.45f;
-constexpr float kRayReach = 1.8f;
+constexpr float kRayReach = 1.1f;
 // Two colour bombs shake the whole board.
 constexpr float kBigRingTo = 5;
 constexpr float kBigSeconds = 0.7f;

@@ -88,6 +88,7 @@ void BuildBelt(GameObject& root, const char* flow) {
   Picture(arrows, fmt::format("{}0", flow), kPiecesLayer, kBeltFlowSortingOrder)
       .SetSize({kCellSize, kCellSize});
   arrows.AddComponent<BeltFlow>().kind = flow;
+  arrows.SetActive(false);
 }
 
 }  // namespace
