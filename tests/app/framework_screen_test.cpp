@@ -125,8 +125,10 @@ TEST_F(FrameworkScreen, TheOverlayCoversTheSwitchToLevelPlay) {
   auto answer = Do("wait 0.25");
   EXPECT_TRUE(game.Shot(Picture("framework_overlay_half.png")));
   EXPECT_EQ(answer["sounds"], nlohmann::json::array({StateLoader::kLoadingSound}));
+  EXPECT_EQ(answer["state"], "levels") << "until the curtain has closed";
   answer = Do("wait 0.5");
   EXPECT_TRUE(game.Shot(Picture("framework_overlay_covered.png")));
+  EXPECT_EQ(answer["state"], "gameplay") << "the old screen is off under the curtain";
   EXPECT_TRUE(answer["buttons"].empty()) << "the covered screen takes no taps";
   answer = Do("wait 1.5");
   EXPECT_TRUE(change.IsDone());

@@ -46,6 +46,12 @@ Engine::Task<> StateManager::ChangeState(std::string newState) {
   showing->camera->SetEnabled(false);
   Engine::Ref<Engine::GameObject> oldRoot = showing->root;
   oldRoot->SetActive(false);
+  switchingTo_ = newState;
+  // However the switch ends, it is no longer under way.
+  struct Done {
+    std::string& switchingTo;
+    ~Done() { switchingTo.clear(); }
+  } done{switchingTo_};
   co_await Engine::WaitUntil([oldRoot] { return !oldRoot || !oldRoot->ActiveInHierarchy(); }, stop);
   co_await Activate(index);
 }
