@@ -5,6 +5,8 @@
 #include "engine/render/render_system.hpp"
 #include "game/core/developer/developer_cheats.hpp"
 #include "game/core/sound/sound_templates.hpp"
+#include "game/play/core_gameplay_template.hpp"
+#include "game/skin/templates/framework_templates.hpp"
 
 namespace Palvenor::App {
 
@@ -12,7 +14,9 @@ void RegisterGame(Engine::World& world) {
   if (auto* render = world.GetSystem<Engine::RenderSystem>())
     render->SetSortingLayers(
         {"Default", "Background", "Board", "Pieces", "Effects", "UI", "Overlay"});
+  Game::RegisterFrameworkTemplates(world);
   Core::RegisterSoundTemplates(world);
+  Game::RegisterCoreGameplayTemplate(world);
   // Cheats exist only in a developer build; a player's game never has them.
   if constexpr (Game::DeveloperCheatsBuilt()) RegisterDeveloperCheats(world);
 }

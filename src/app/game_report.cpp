@@ -9,12 +9,33 @@
 #include "engine/render/rich_text.hpp"
 #include "engine/render/utf8.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/base_scene.hpp"
+#include "game/core/state_manager.hpp"
 
 namespace Palvenor::App {
 namespace {
 
 // A popup's backdrop takes taps too, but it is not a control the player aims at.
-constexpr std::string_view kBackdropName = "Panel";
+constexpr std::string_view kBackdropName = Core::BaseScene::kBackdropName;
+// Before the state switcher exists the game is still booting.
+constexpr const char* kBootState = "boot";
+
+std::string State() {
+  auto* switcher = Game::StateManager::Instance.TryGet();
+  if (!switcher) return kBootState;
+  // Under the overlay, between the old screen going off and the new one coming on, the game is
+  // already where it is going.
+  if (const auto* showing = switcher->ShowingState()) return showing->name;
+  return switcher->SwitchingTo().empty() ? kBootState : switcher->SwitchingTo();
+}
+
+// By the popup's name without its folder ("WinPopup" for "Popups/WinPopup").
+nlohmann::ordered_json Popups(Engine::World& world) {
+  nlohmann::ordered_json popups = nlohmann::ordered_json::array();
+  for (auto* scene : world.FindObjectsOfType<Core::BaseScene>())
+    for (const auto& name : scene->PopupNames()) popups.push_back(name.substr(name.rfind('/') + 1));
+  return popups;
+}
 
 nlohmann::ordered_json Buttons(Engine::World& world) {
   nlohmann::ordered_json buttons = nlohmann::ordered_json::array();
@@ -46,12 +67,11 @@ nlohmann::ordered_json Texts(Engine::World& world) {
 }  // namespace
 
 void ReportGame(Engine::World& world, nlohmann::ordered_json& answer) {
-  answer["state"] = "boot";
-  answer["popups"] = nlohmann::ordered_json::array();
+  answer["state"] = State();
+  answer["popups"] = Popups(world);
   answer["buttons"] = Buttons(world);
   answer["texts"] = Texts(world);
   answer["board"] = nullptr;
-  (void)world;
 }
 
 }  // namespace Palvenor::App

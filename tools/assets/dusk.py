@@ -5,12 +5,11 @@ corners. The scattering comes from a fixed seed, so every build draws the same p
 """
 import random
 
-from kit import at, box, document, faceted, sparkle
+from kit import CRYSTAL, CRYSTAL_COLOURS, at, box, document, faceted, sparkle
 
 WIDTH, HEIGHT = 1080, 1920
 SKY = ("#160d4a", "#33208c", "#7a3cb5", "#f58aa6", "#ffd08a")
 HILLS = ((1530, "#7a45b5", 1), (1640, "#4b2f9a", -1), (1760, "#2a1d70", 1))  # top, colour, lean
-CRYSTAL = [(0, -110), (26, -70), (22, 40), (-22, 40), (-26, -70)]
 CRYSTALS = ((40, 1850, 1.5, -12), (110, 1900, 1.1, 14), (1030, 1860, 1.6, 10), (965, 1910, 1, -18))
 DEFS = (f'<linearGradient id="sky" x2="0" y2="1">'
         + "".join(f'<stop offset="{i / (len(SKY) - 1)}" stop-color="{c}"/>' for i, c in enumerate(SKY))
@@ -28,7 +27,7 @@ def scenery():
     for top, fill, lean in HILLS:
         out += f'<path d="M0 {top}Q270 {top - 110 * lean} 540 {top}T{WIDTH} {top}V{HEIGHT}H0Z" fill="{fill}"/>'
     for x, y, size, turn in CRYSTALS:
-        out += at(x, y, faceted("#0d6a8f", "#3fe0e6", "#e0ffff", CRYSTAL), size, turn)
+        out += at(x, y, faceted(*CRYSTAL_COLOURS, CRYSTAL), size, turn)
     return out
 
 

@@ -210,6 +210,15 @@ def star(lit):
     return document(120, 120, faceted(*colours, star_points(50, 27)), view_box="-60 -58 120 120")
 
 
+# The garden's crystals, the same stone that grows in the corners of the dusk background.
+CRYSTAL = [(0, -110), (26, -70), (22, 40), (-22, 40), (-26, -70)]
+CRYSTAL_COLOURS = ("#0d6a8f", "#3fe0e6", "#e0ffff")
+
+
+def crystal():
+    return document(64, 162, faceted(*CRYSTAL_COLOURS, CRYSTAL), view_box="-32 -114 64 162", scale=2)
+
+
 def coin():
     body = ('<circle cy="4" r="30" fill="#a85a00"/><circle r="30" fill="url(#gold)" stroke="#a85a00" stroke-width="3"/>'
             f'<circle r="20" fill="none" stroke="{GOLD_MID}" stroke-width="3"/>' + poly(star_points(14, 7), 'fill="#fff6c2"')
@@ -288,6 +297,7 @@ def sprites():
     out["Ui/BarFill"] = glossy_fill(green, 80, 32)
     out["Ui/CoinBar"] = dark_pill(200, 84)
     out["Ui/Coin"] = coin()
+    out["Ui/Crystal"] = crystal()
     out["Ui/Star"], out["Ui/StarEmpty"] = star(True), star(False)
     out["Ui/Tick"] = tick()
     out["Ui/CheckBox"] = checkbox()

@@ -44,8 +44,9 @@ class Button : public Selectable, public IPointerClickHandler {
 
   // Code that waits for clicks subscribes here, tying the subscription to its own object.
   Event<>& OnClickAsObservable() { return onClick; }
-  // Clicks the button as a tap does, when it takes input.
-  void Press();
+  // Clicks the button as a tap does, when it takes input. Buttons that answer a tap in their own
+  // way override it.
+  virtual void Press();
   // Resumes in the frame of the next click; ends with OperationCancelled when the token fires or
   // the button is destroyed first.
   Task<> WaitForClick(CancellationToken token = {});

@@ -1,8 +1,8 @@
 #include "game/skin/skin.hpp"
 
 #include "engine/core/world.hpp"
-#include "engine/tween/tween.hpp"
 #include "engine/ui/layout.hpp"
+#include "game/skin/motion.hpp"
 
 namespace Palvenor::Game::skin {
 
@@ -13,9 +13,6 @@ using Engine::Text;
 
 namespace {
 
-constexpr float kPressedScale = 0.9f;
-constexpr double kPressSeconds = 0.08;
-constexpr double kReleaseSeconds = 0.25;
 constexpr float kOutlineShare = 0.11f;     // of the font size
 constexpr float kButtonTextShare = 0.42f;  // of the button's height
 // The pill art is drawn for a 150-unit button; shorter buttons scale its rim down evenly.
@@ -56,22 +53,6 @@ Image& Sliced(GameObject& object, std::string sprite, float artScale = 1) {
 }
 
 }  // namespace
-
-void PushButton::OnPointerDown(Engine::PointerEvent& event) {
-  Button::OnPointerDown(event);
-  if (!IsInteractable()) return;
-  auto& tweens = GetWorld().Tweens();
-  tweens.Kill(GetGameObject());
-  tweens.Scale(GetGameObject(), {kPressedScale, kPressedScale}, kPressSeconds)
-      .SetEase(Engine::Ease::OutQuad);
-}
-
-void PushButton::OnPointerUp(Engine::PointerEvent& event) {
-  Button::OnPointerUp(event);
-  auto& tweens = GetWorld().Tweens();
-  tweens.Kill(GetGameObject());
-  tweens.Scale(GetGameObject(), {1, 1}, kReleaseSeconds).SetEase(Engine::Ease::OutBack);
-}
 
 GameObject& Node(GameObject& parent, std::string name, glm::vec2 size) {
   auto& node = parent.GetWorld().CreateObject(std::move(name), &parent);
@@ -140,24 +121,27 @@ Text& Ribbon(GameObject& parent, std::string_view title, float width) {
   return text;
 }
 
-Engine::Button& PillButton(GameObject& parent, std::string name, std::string_view text, Tone tone,
-                           glm::vec2 size) {
+Core::AnimatedButton& PillButton(GameObject& parent, std::string name, std::string_view text,
+                                 Tone tone, glm::vec2 size) {
   ToneLook look = LookOf(tone);
   auto& node = Node(parent, std::move(name), size);
   auto& image = Sliced(node, look.sprite, size.y / kPillArtHeight);
-  auto& button = node.AddComponent<PushButton>();
+  auto& button = node.AddComponent<Core::AnimatedButton>();
   button.targetGraphic = &image;
+  ButtonMotion(node);
   auto& label = Label(node, "Label", text, size.y * kButtonTextShare, palette::kWhite, look.lip);
   label.GetTransform().Stretch(size.y * 0.35f, size.y * 0.16f, size.y * 0.35f, 0);
   return button;
 }
 
-Engine::Button& RoundButton(GameObject& parent, std::string name, std::string sprite, float size) {
+Core::AnimatedButton& RoundButton(GameObject& parent, std::string name, std::string sprite,
+                                  float size) {
   auto& node = Node(parent, std::move(name), {size, size});
   auto& image = node.AddComponent<Image>(std::move(sprite));
   image.preserveAspect = true;
-  auto& button = node.AddComponent<PushButton>();
+  auto& button = node.AddComponent<Core::AnimatedButton>();
   button.targetGraphic = &image;
+  ButtonMotion(node);
   return button;
 }
 
@@ -206,6 +190,55 @@ Image& Background(GameObject& parent) {
   return image;
 }
 
+Image& Seam(GameObject& parent, Edge edge, float thickness) {
+  auto& seam = Node(parent, "Seam");
+  float y = edge == Edge::Top ? 1 : 0;
+  seam.GetTransform().SetAnchors({0, y}, {1, y});
+  seam.GetTransform().SetPivot({0.5f, y});
+  seam.GetTransform().SetSizeDelta({0, thickness});
+  auto& image = seam.AddComponent<Image>();
+  image.color = palette::kGold;
+  image.raycastTarget = false;
+  return image;
+}
+
+Image& Glow(GameObject& parent, std::string name, glm::vec2 size, float alpha) {
+  auto& glow = Picture(parent, std::move(name), "Ui/SoftCircle", size);
+  glow.color = palette::kGold.WithAlpha(alpha);
+  glow.additive = true;
+  return glow;
+}
+
+GameObject& CrystalCluster(GameObject& parent, glm::vec2 crystalSize) {
+  // Side stones are smaller, lower and lean outwards; positions are shares of the middle stone.
+  constexpr float kSideScale = 0.72f;
+  constexpr float kSideOffsetX = 0.78f;
+  constexpr float kSideDropY = 0.16f;
+  constexpr float kSideLean = 17;
+  struct Twinkle {
+    glm::vec2 at;  // shares of the middle stone's size
+    float size;    // share of its width
+  };
+  constexpr Twinkle kTwinkles[] = {
+      {{-0.9f, 0.42f}, 0.42f}, {{0.95f, 0.3f}, 0.32f}, {{0.32f, -0.5f}, 0.26f}};
+
+  auto& cluster = Node(parent, "Crystals", crystalSize);
+  for (float side : {-1.f, 1.f}) {
+    auto& stone =
+        Picture(cluster, side < 0 ? "Left" : "Right", "Ui/Crystal", crystalSize * kSideScale);
+    auto& t = stone.GetTransform();
+    t.SetAnchoredPosition({side * crystalSize.x * kSideOffsetX, -crystalSize.y * kSideDropY});
+    t.SetLocalRotation(-side * kSideLean);
+  }
+  Picture(cluster, "Middle", "Ui/Crystal", crystalSize);
+  for (const Twinkle& twinkle : kTwinkles) {
+    float size = crystalSize.x * twinkle.size;
+    auto& sparkle = Picture(cluster, "Twinkle", "Ui/Sparkle", {size, size});
+    sparkle.GetTransform().SetAnchoredPosition(twinkle.at * crystalSize);
+  }
+  return cluster;
+}
+
 // ---- Dialog
 
 Dialog::Dialog(GameObject& root, std::string_view title, float width) : width_(width) {
@@ -225,7 +258,8 @@ Dialog::Dialog(GameObject& root, std::string_view title, float width) : width_(w
   column.childForceExpandHeight = false;
   body_ = window_;
 
-  GameObject* ribbon = Ribbon(*window_, title, width * 0.74f).GetGameObject().Parent();
+  title_ = &Ribbon(*window_, title, width * 0.74f);
+  GameObject* ribbon = title_->GetGameObject().Parent();
   auto& ribbonTransform = ribbon->GetTransform();
   ribbonTransform.SetAnchors({0.5f, 1}, {0.5f, 1});
   ribbonTransform.SetAnchoredPosition({0, 0});
@@ -266,11 +300,11 @@ GameObject& Dialog::Row(std::string name, float height) {
   return row;
 }
 
-Engine::Button& Dialog::AddButton(std::string name, std::string_view text, Tone tone) {
+Core::AnimatedButton& Dialog::AddButton(std::string name, std::string_view text, Tone tone) {
   return PillButton(*body_, std::move(name), text, tone);
 }
 
-Engine::Button& Dialog::AddClose() {
+Core::AnimatedButton& Dialog::AddClose() {
   auto& button = RoundButton(*window_, "Close", "Ui/Close");
   auto& t = button.GetTransform();
   t.SetAnchors({1, 1}, {1, 1});

@@ -14,6 +14,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/animated_button.hpp"
 
 namespace Palvenor::Game::skin {
 
@@ -61,20 +62,13 @@ Engine::Image& Inset(Engine::GameObject& object);
 // A pink title ribbon with its text, of the given width.
 Engine::Text& Ribbon(Engine::GameObject& parent, std::string_view title, float width);
 
-// A button that squashes under the finger and springs back when let go.
-class PushButton : public Engine::Button {
-  LUMI_COMPONENT(PushButton)
- public:
-  void OnPointerDown(Engine::PointerEvent& event) override;
-  void OnPointerUp(Engine::PointerEvent& event) override;
-};
-
-// A glossy pill button with a label; it squashes when pressed and springs back.
-Engine::Button& PillButton(Engine::GameObject& parent, std::string name, std::string_view text,
-                           Tone tone, glm::vec2 size = {kMainButtonWidth, kMainButtonHeight});
+// A glossy pill button with a label; a tap squashes it and it springs back.
+Core::AnimatedButton& PillButton(Engine::GameObject& parent, std::string name,
+                                 std::string_view text, Tone tone,
+                                 glm::vec2 size = {kMainButtonWidth, kMainButtonHeight});
 // A round button showing a picture ("Ui/Close", "Ui/Pause", "Ui/Bubble").
-Engine::Button& RoundButton(Engine::GameObject& parent, std::string name, std::string sprite,
-                            float size = kRoundButtonSize);
+Core::AnimatedButton& RoundButton(Engine::GameObject& parent, std::string name, std::string sprite,
+                                  float size = kRoundButtonSize);
 // A small count badge ("3") or, with an empty text, the green plus badge.
 Engine::Text* Badge(Engine::GameObject& parent, std::string name, std::string_view text);
 
@@ -91,6 +85,15 @@ Engine::Text& CoinPill(Engine::GameObject& parent, std::string name, float width
 // A full-screen dusk background.
 Engine::Image& Background(Engine::GameObject& parent);
 
+enum class Edge { Top, Bottom };
+// A thin gold seam along one edge of the object, like the rim of a panel.
+Engine::Image& Seam(Engine::GameObject& parent, Edge edge, float thickness);
+// A soft round glow of gold light behind something precious.
+Engine::Image& Glow(Engine::GameObject& parent, std::string name, glm::vec2 size, float alpha);
+// Three of the garden's crystals leaning together, the tallest in the middle, with a few
+// twinkles about them.
+Engine::GameObject& CrystalCluster(Engine::GameObject& parent, glm::vec2 crystalSize);
+
 // Binds a button to a member of a component, so copies of the template bind their own copy.
 template <class C, class R>
 void OnClick(Engine::Button& button, C& target, R (C::*method)()) {
@@ -105,20 +108,21 @@ class Dialog {
 
   Engine::GameObject& Window() { return *window_; }
   Engine::GameObject& Body() { return *body_; }
+  Engine::Text& Title() { return *title_; }
 
   Engine::Image& Picture(std::string sprite, glm::vec2 size = {0, 0});
   Engine::Text& Paragraph(std::string_view text);
   Engine::Text& Heading(std::string_view text);
   Engine::GameObject& Row(std::string name, float height);
   template <class C, class R>
-  Engine::Button& MainButton(std::string name, std::string_view text, C& target, R (C::*method)(),
-                             Tone tone = Tone::Green) {
+  Core::AnimatedButton& MainButton(std::string name, std::string_view text, C& target,
+                                   R (C::*method)(), Tone tone = Tone::Green) {
     auto& button = AddButton(std::move(name), text, tone);
     OnClick(button, target, method);
     return button;
   }
   template <class C, class R>
-  Engine::Button& CloseButton(C& target, R (C::*method)()) {
+  Core::AnimatedButton& CloseButton(C& target, R (C::*method)()) {
     auto& button = AddClose();
     OnClick(button, target, method);
     return button;
@@ -126,11 +130,12 @@ class Dialog {
 
  private:
   Engine::Text& BodyText(std::string name, std::string_view text, float size, float height);
-  Engine::Button& AddButton(std::string name, std::string_view text, Tone tone);
-  Engine::Button& AddClose();
+  Core::AnimatedButton& AddButton(std::string name, std::string_view text, Tone tone);
+  Core::AnimatedButton& AddClose();
 
   Engine::GameObject* window_;
   Engine::GameObject* body_;
+  Engine::Text* title_;
   float width_;
 };
 

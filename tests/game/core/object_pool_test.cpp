@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.hpp"
+#include "engine/tween/tween.hpp"
+#include "game/core/object_pool.hpp"
+
+namespace Palvenor::Core {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr const char* kSpark = "Test/Spark";
+constexpr const char* kFading = "Test/FadingSpark";
+
+class ObjectPoolTest : public ::testing::Test {
+ protected:
+  ObjectPoolTest() {
+    world.RegisterTemplate(
+        kSpark, [](Engine::GameObject& root) { root.GetWorld().CreateObject("Glow", &root); });
+    world.RegisterTemplate(kFading,
+                           [](Engine::GameObject& root) { root.AddComponent<AutoKillPooled>(); });
+    pool = &Pool(kSpark, 2);
+  }
+
+  ObjectPool& Pool(const char* templateName, int size) {
+    auto& pool = world.CreateObject(std::string(templateName) + "Pool").AddComponent<ObjectPool>();
+    pool.templateName = templateName;
+    pool.initialSize = size;
+    return pool;
+  }
+  void Step(int frames) {
+    for (int i = 0; i < frames; ++i) world.Frame(kFrame, {});
+  }
+
+  Engine::World world;
+  ObjectPool* pool = nullptr;
+};
+
+TEST_F(ObjectPoolTest, CopiesComeBackLastInFirstOutAndAnEmptyPoolGrows) {
+  pool->Initialize();
+  pool->Initialize();
+  EXPECT_EQ(pool->WaitingCount(), 4u) << "each call adds as many again";
+  for (auto& copy : pool->GetGameObject().Children()) EXPECT_FALSE(copy->ActiveSelf());
+
+  std::vector<Engine::GameObject*> out;
+  for (int i = 0; i < 5; ++i) out.push_back(&pool->GetObject());
+  EXPECT_EQ(pool->GetGameObject().ChildCount(), 5u) << "the fifth was made on demand";
+  EXPECT_TRUE(out.back()->ActiveSelf());
+  EXPECT_EQ(out.back()->GetComponent<PooledObject>()->pool, pool);
+
+  pool->ReturnObject(*out[0]);
+  pool->ReturnObject(*out[1]);
+  pool->ReturnObject(*out[1]);
+  EXPECT_EQ(pool->WaitingCount(), 2u) << "a copy returned twice waits once";
+  EXPECT_EQ(&pool->GetObject(), out[1]);
+  EXPECT_EQ(&pool->GetObject(), out[0]);
+  EXPECT_EQ(pool->GetGameObject().ChildCount(), 5u);
+}
+
+TEST_F(ObjectPoolTest, ResetTakesBackEveryCopyStillOut) {
+  pool->Initialize();
+  pool->Reset();
+  EXPECT_EQ(pool->WaitingCount(), 2u) << "nothing was out";
+  pool->GetObject();
+  pool->GetObject();
+  pool->GetObject();
+  pool->Reset();
+  EXPECT_EQ(pool->WaitingCount(), 3u);
+  for (auto& copy : pool->GetGameObject().Children()) EXPECT_FALSE(copy->ActiveSelf());
+}
+
+TEST_F(ObjectPoolTest, ACopyGoesBackWithoutItsTweensAndTimers) {
+  auto& copy = pool->GetObject();
+  auto& glow = *copy.FindChild("Glow");
+  bool called = false;
+  world.Tweens().Move(copy, {300, 0}, 1);
+  world.Tweens().DelayedCall(
+      0.5, [&] { called = true; }, &glow);
+  Step(6);
+  pool->ReturnObject(copy);
+  EXPECT_FALSE(world.Tweens().IsTweening(copy));
+  EXPECT_FALSE(world.Tweens().IsTweening(glow));
+  glm::vec2 left = copy.GetTransform().LocalPosition();
+  Step(60);
+  EXPECT_FALSE(called);
+  EXPECT_EQ(copy.GetTransform().LocalPosition(), left) << "nothing moves it in the pool";
+}
+
+TEST_F(ObjectPoolTest, AnAutoKilledCopyGoesBackWhenItsTimeIsUpAndCountsAfreshWhenOutAgain) {
+  auto& fading = Pool(kFading, 1);
+  fading.Initialize();
+  const int lifetimeFrames = static_cast<int>(AutoKillPooled::kDefaultSeconds / kFrame + 0.5);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    auto& copy = fading.GetObject();
+    Step(lifetimeFrames - 1);
+    EXPECT_TRUE(copy.ActiveSelf());
+    Step(1);
+    EXPECT_FALSE(copy.ActiveSelf());
+    EXPECT_EQ(fading.WaitingCount(), 1u);
+  }
+}
+
+}  // namespace
+}  // namespace Palvenor::Core
