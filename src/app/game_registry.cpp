@@ -1,10 +1,12 @@
 #include "app/game_registry.hpp"
 
 #include "app/developer_cheats.hpp"
+#include "app/scenes/scenes.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/render_system.hpp"
 #include "game/core/developer/developer_cheats.hpp"
 #include "game/core/sound/sound_templates.hpp"
+#include "game/menus/consent_popup.hpp"
 #include "game/play/core_gameplay_template.hpp"
 #include "game/skin/templates/framework_templates.hpp"
 
@@ -17,6 +19,9 @@ void RegisterGame(Engine::World& world) {
   Game::RegisterFrameworkTemplates(world);
   Core::RegisterSoundTemplates(world);
   Game::RegisterCoreGameplayTemplate(world);
+  Game::Popups::RegisterConsentPopupTemplate(world);
+  RegisterBootScene(world);
+  RegisterMenuScene(world);
   // Cheats exist only in a developer build; a player's game never has them.
   if constexpr (Game::DeveloperCheatsBuilt()) RegisterDeveloperCheats(world);
 }
