@@ -5,6 +5,11 @@
 #include "game/skin/skin.hpp"
 
 namespace Palvenor::Game::Popups {
+namespace {
+// The link names the terms in full, which takes a wider, lower pill than the main button.
+constexpr float kLinkWidth = 720;
+constexpr float kLinkHeight = 120;
+}  // namespace
 
 void RegisterConsentPopupTemplate(Engine::World& world) {
   world.RegisterTemplate(ConsentPopup::kTemplate, [](Engine::GameObject& root) {
@@ -13,8 +18,8 @@ void RegisterConsentPopupTemplate(Engine::World& world) {
     skin::Dialog dialog(root, Tr(texts::ConsentTitle));
     dialog.Picture("Ui/Star", {150, 150});
     dialog.Paragraph(Tr(texts::ConsentBody));
-    dialog.MainButton("Terms", Tr(texts::ConsentLink), popup, &ConsentPopup::OpenLinks,
-                      skin::Tone::Blue);
+    dialog.Button("Terms", Tr(texts::ConsentLink), popup, &ConsentPopup::OpenLinks,
+                  skin::Tone::Blue, {kLinkWidth, kLinkHeight});
     popup.toggle = dialog.Checkbox("Agree", Tr(texts::ConsentAgree));
     popup.button =
         dialog.MainButton("Continue", Tr(texts::Continue), popup, &ConsentPopup::OnContinuePressed);

@@ -340,10 +340,6 @@ Engine::Toggle& Dialog::Checkbox(std::string name, std::string_view text) {
   return skin::Checkbox(*body_, std::move(name), text, width_ - 2 * kDialogPadding);
 }
 
-Core::AnimatedButton& Dialog::AddButton(std::string name, std::string_view text, Tone tone) {
-  return PillButton(*body_, std::move(name), text, tone);
-}
-
 Core::AnimatedButton& Dialog::AddClose() {
   auto& button = RoundButton(*window_, "Close", "Ui/Close");
   auto& t = button.GetTransform();

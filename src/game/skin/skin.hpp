@@ -123,7 +123,14 @@ class Dialog {
   template <class C, class R>
   Core::AnimatedButton& MainButton(std::string name, std::string_view text, C& target,
                                    R (C::*method)(), Tone tone = Tone::Green) {
-    auto& button = AddButton(std::move(name), text, tone);
+    return Button(std::move(name), text, target, method, tone,
+                  {kMainButtonWidth, kMainButtonHeight});
+  }
+  // A button of its own size, such as a wide link.
+  template <class C, class R>
+  Core::AnimatedButton& Button(std::string name, std::string_view text, C& target, R (C::*method)(),
+                               Tone tone, glm::vec2 size) {
+    auto& button = PillButton(*body_, std::move(name), text, tone, size);
     OnClick(button, target, method);
     return button;
   }
@@ -136,7 +143,6 @@ class Dialog {
 
  private:
   Engine::Text& BodyText(std::string name, std::string_view text, float size, float height);
-  Core::AnimatedButton& AddButton(std::string name, std::string_view text, Tone tone);
   Core::AnimatedButton& AddClose();
 
   Engine::GameObject* window_;
