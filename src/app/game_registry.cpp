@@ -2,12 +2,15 @@
 
 #include "app/developer_cheats.hpp"
 #include "app/game_mechanics.hpp"
-#include "app/template_registry.hpp"
+#include "app/scenes/scenes.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/render_system.hpp"
 #include "game/board/board_templates.hpp"
 #include "game/core/developer/developer_cheats.hpp"
 #include "game/core/sound/sound_templates.hpp"
+#include "game/menus/consent_popup.hpp"
+#include "game/play/core_gameplay_template.hpp"
+#include "game/skin/templates/framework_templates.hpp"
 
 namespace Palvenor::App {
 
@@ -15,8 +18,12 @@ void RegisterGame(Engine::World& world) {
   if (auto* render = world.GetSystem<Engine::RenderSystem>())
     render->SetSortingLayers(
         {"Default", "Background", "Board", "Pieces", "Effects", "UI", "Overlay"});
+  Game::RegisterFrameworkTemplates(world);
   Core::RegisterSoundTemplates(world);
-  RegisterTemplates(world);
+  Game::RegisterCoreGameplayTemplate(world);
+  Game::Popups::RegisterConsentPopupTemplate(world);
+  RegisterBootScene(world);
+  RegisterMenuScene(world);
   Game::Common::RegisterBoardTemplates(world, MakeGameMechanics);
   // Cheats exist only in a developer build; a player's game never has them.
   if constexpr (Game::DeveloperCheatsBuilt()) RegisterDeveloperCheats(world);

@@ -23,14 +23,16 @@ constexpr const char* kBootState = "boot";
 std::string State() {
   auto* switcher = Game::StateManager::Instance.TryGet();
   if (!switcher) return kBootState;
-  const auto* showing = switcher->ShowingState();
-  return showing ? showing->name : kBootState;
+  // Under the overlay, between the old screen going off and the new one coming on, the game is
+  // already where it is going.
+  if (const auto* showing = switcher->ShowingState()) return showing->name;
+  return switcher->SwitchingTo().empty() ? kBootState : switcher->SwitchingTo();
 }
 
 // By the popup's name without its folder ("WinPopup" for "Popups/WinPopup").
 nlohmann::ordered_json Popups(Engine::World& world) {
   nlohmann::ordered_json popups = nlohmann::ordered_json::array();
-  for (auto* scene : world.FindObjectsOfType<Core::BaseScene>(true))
+  for (auto* scene : world.FindObjectsOfType<Core::BaseScene>())
     for (const auto& name : scene->PopupNames()) popups.push_back(name.substr(name.rfind('/') + 1));
   return popups;
 }

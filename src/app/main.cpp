@@ -49,6 +49,10 @@ int main(int argc, char** argv) {
   } catch (const App::MissingResourcesError& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
+  } catch (const std::exception& e) {
+    // A configuration or level that cannot be played stops the start, saying where.
+    std::fprintf(stderr, "lumiradel: %s\n", e.what());
+    return 1;
   }
   return 0;
 }

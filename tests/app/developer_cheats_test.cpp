@@ -30,7 +30,7 @@ TEST(DeveloperCheats, ANormalGameHasNoCheatAndAnAskedForPanelSkipsLevels) {
   auto* back = panel.FindChild("Steps/Level-10")->GetComponent<Engine::Button>();
   next->Press();
   back->Press();
-  game.Wait(0.1);  // a button delivers its click a moment after the press
+  game.Wait(0.05);  // a game button delivers its click a moment after the press
   EXPECT_EQ(Engine::Prefs().GetInt("next_level"), 1);
   EXPECT_FALSE(panel.ActiveSelf()) << "the panel hides itself at its first frame";
   EXPECT_TRUE(world.Instantiate(kWinButtonTemplate).FindChild("Win"));

@@ -8,11 +8,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/headless_game.hpp"
+#include "engine/core/services.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/core/alert_popup.hpp"
 #include "game/core/base_scene.hpp"
+#include "game/core/sound/sound_switches.hpp"
+#include "game/core/sound/sound_templates.hpp"
 #include "game/core/state_loader.hpp"
 #include "game/core/state_manager.hpp"
 #include "game/core/tooltip.hpp"
@@ -39,6 +42,9 @@ class PrizeIcons final : public Game::IRewardIconSource {
 };
 
 void BuildScene(World& world) {
+  // The app manager writes the sound switch at a real start; this scene stands in for it.
+  Engine::Prefs().SetInt(Core::kSoundEnabledKey, 1);
+  world.Instantiate(Core::kSoundManagerTemplate);
   world.Instantiate(StateLoader::kTemplate);
   auto& levels = world.CreateObject("Levels");
   auto& camera = world.CreateObject("Camera", &levels).AddComponent<Camera>();
@@ -125,8 +131,10 @@ TEST_F(FrameworkScreen, TheOverlayCoversTheSwitchToLevelPlay) {
   auto answer = Do("wait 0.25");
   EXPECT_TRUE(game.Shot(Picture("framework_overlay_half.png")));
   EXPECT_EQ(answer["sounds"], nlohmann::json::array({StateLoader::kLoadingSound}));
+  EXPECT_EQ(answer["state"], "levels") << "until the curtain has closed";
   answer = Do("wait 0.5");
   EXPECT_TRUE(game.Shot(Picture("framework_overlay_covered.png")));
+  EXPECT_EQ(answer["state"], "gameplay") << "the old screen is off under the curtain";
   EXPECT_TRUE(answer["buttons"].empty()) << "the covered screen takes no taps";
   answer = Do("wait 1.5");
   EXPECT_TRUE(change.IsDone());

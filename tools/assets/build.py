@@ -186,6 +186,25 @@ def build_font(out, cache):
     return [FONT_NAME]
 
 
+# Game data the game reads as it stands in the sources.
+DATA_FILES = ("game_configuration.json",)
+
+
+def build_data(src, out, cache):
+    copied = []
+    for name in DATA_FILES:
+        source, target = src / name, out / name
+        if not source.exists():
+            continue
+        value = digest(source.read_bytes())
+        if cache.fresh(name, value, target):
+            continue
+        shutil.copyfile(source, target)
+        cache.remember(name, value)
+        copied.append(name)
+    return copied
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--src", type=pathlib.Path, required=True, help="the assets folder")
@@ -199,6 +218,8 @@ def main():
                 print(f"built {kind} {item}")
         for item in build_font(args.out, cache):
             print(f"copied font {item}")
+        for item in build_data(args.src, args.out, cache):
+            print(f"copied {item}")
     except level_compiler.LevelError as error:
         print(error, file=sys.stderr)
         return 1

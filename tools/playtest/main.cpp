@@ -86,6 +86,9 @@ int main(int argc, char** argv) {
   } catch (const App::MissingResourcesError& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "playtest: %s\n", e.what());
+    return 1;
   }
   return 0;
 }

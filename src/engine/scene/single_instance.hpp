@@ -1,6 +1,7 @@
 #pragma once
-// Managers that live once per game keep the first live copy as their instance: a later copy
-// destroys its own object, and the instance is let go when the world is torn down.
+// Components that live once per game: managers keep the first live copy as their instance (a
+// later copy destroys its own object), screen-wide pieces hand over to their newest copy. Either
+// way the instance is let go when the world is torn down.
 
 #include "engine/core/world.hpp"
 
@@ -16,6 +17,23 @@ bool KeepFirstInstance(T& self, Ref<T>& instance) {
   instance = &self;
   self.GetWorld().OnTeardown([&instance] { instance = nullptr; });
   return true;
+}
+
+// What of the older copy goes when a newer one takes over: the component alone, or its whole
+// object when what it shows would otherwise stay on screen with nothing to drive it.
+enum class Replaced { Component, Object };
+
+template <class T>
+void ReplaceInstance(T& self, Ref<T>& instance, Replaced replaced) {
+  if (auto* older = instance.TryGet(); older && older != &self) {
+    if (replaced == Replaced::Object) {
+      self.GetWorld().Destroy(older->GetGameObject());
+    } else {
+      self.GetWorld().Destroy(static_cast<Component&>(*older));
+    }
+  }
+  instance = &self;
+  self.GetWorld().OnTeardown([&instance] { instance = nullptr; });
 }
 
 }  // namespace Palvenor::Engine

@@ -32,6 +32,4 @@ class LoadingPopup : public Core::Popup {
   LUMI_COMPONENT(LoadingPopup)
 };
 
-void RegisterAlertPopupTemplate(Engine::World& world);
-
 }  // namespace Palvenor::Game::Popups

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/component.hpp"
+#include "engine/scene/game_object.hpp"
 
 namespace Palvenor::Core {
 

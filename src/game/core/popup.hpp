@@ -33,8 +33,6 @@ class Popup : public Engine::Component {
   // A tap on the backdrop; nothing unless a popup overrides it.
   virtual void OnBackgroundClick() {}
 
-  bool IsClosing() const { return closeStarted_; }
-
  protected:
   // The creation hook: overrides call this first, so that the animator is taken.
   void Awake() override;

@@ -2,8 +2,8 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
-#include "game/core/single_instance.hpp"
-#include "game/core/ui_sounds.hpp"
+#include "engine/scene/single_instance.hpp"
+#include "game/core/sound/sound_manager.hpp"
 
 namespace Palvenor::Game {
 
@@ -11,7 +11,7 @@ Engine::Ref<StateLoader> StateLoader::Instance;
 
 void StateLoader::Awake() {
   // An older curtain left on screen with nothing to draw it away would cover the game for good.
-  Core::ReplaceInstance(*this, Instance, Core::Replaced::Object);
+  Engine::ReplaceInstance(*this, Instance, Engine::Replaced::Object);
   GetWorld().DontDestroyOnLoad(GetGameObject());
   animator = GetComponent<Engine::Animator>();
 }
@@ -21,7 +21,7 @@ Engine::Task<> StateLoader::RunLoadingAnimation() {
   loadingStarting = true;
   animator->ResetTrigger(kCompleteTrigger);
   animator->SetTrigger(kLoadingTrigger);
-  Core::PlayUiSound(kLoadingSound);
+  if (auto* sounds = Core::SoundManager::instance.TryGet()) sounds->PlaySound(kLoadingSound);
   co_await Engine::WaitUntil([this] { return !loadingStarting; });
 }
 

@@ -42,6 +42,4 @@ class StateLoader : public Engine::Component {
   void Awake() override;
 };
 
-void RegisterLoadingOverlayTemplate(Engine::World& world);
-
 }  // namespace Palvenor::Game

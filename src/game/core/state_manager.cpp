@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/world.hpp"
-#include "game/core/single_instance.hpp"
+#include "engine/scene/single_instance.hpp"
 #include "game/core/state_loader.hpp"
 
 namespace Palvenor::Game {
@@ -13,7 +13,7 @@ namespace Palvenor::Game {
 Engine::Ref<StateManager> StateManager::Instance;
 
 void StateManager::Awake() {
-  Core::ReplaceInstance(*this, Instance, Core::Replaced::Component);
+  Engine::ReplaceInstance(*this, Instance, Engine::Replaced::Component);
 }
 
 StateManager::StateConfig* StateManager::GetByName(std::string_view state) {
@@ -46,6 +46,12 @@ Engine::Task<> StateManager::ChangeState(std::string newState) {
   showing->camera->SetEnabled(false);
   Engine::Ref<Engine::GameObject> oldRoot = showing->root;
   oldRoot->SetActive(false);
+  switchingTo_ = newState;
+  // However the switch ends, it is no longer under way.
+  struct Done {
+    std::string& switchingTo;
+    ~Done() { switchingTo.clear(); }
+  } done{switchingTo_};
   co_await Engine::WaitUntil([oldRoot] { return !oldRoot || !oldRoot->ActiveInHierarchy(); }, stop);
   co_await Activate(index);
 }

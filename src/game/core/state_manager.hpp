@@ -47,6 +47,8 @@ class StateManager : public Engine::Component {
   StateConfig* GetByName(std::string_view state);
   // The state whose camera is on and whose root exists; null when none is.
   StateConfig* ShowingState();
+  // The state a switch is bringing in once the old one has gone off; empty outside a switch.
+  const std::string& SwitchingTo() const { return switchingTo_; }
 
  protected:
   void Awake() override;
@@ -54,6 +56,8 @@ class StateManager : public Engine::Component {
  private:
   Engine::Task<> Activate(std::size_t state);
   void MakeRoot(StateConfig& state);
+
+  std::string switchingTo_;
 };
 
 // Tells whoever listens when the level-play root is switched on (true) and off (false).

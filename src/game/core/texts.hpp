@@ -30,5 +30,22 @@ inline constexpr Translations AdCardCountdown{"Reward in {0} s", "Récompense da
                                               "Belohnung in {0} s", "Награда через {0} с",
                                               "Recompensa en {0} s"};
 
+inline constexpr Translations ConsentTitle{"Welcome!", "Bienvenue !", "Willkommen!",
+                                           "Добро пожаловать!", "¡Bienvenido!"};
+inline constexpr Translations ConsentBody{
+    "Before you play, please read our Terms of Use and Privacy Policy.",
+    "Avant de jouer, veuillez lire nos conditions d'utilisation et notre politique de "
+    "confidentialité.",
+    "Bevor du spielst, lies bitte unsere Nutzungsbedingungen und die Datenschutzerklärung.",
+    "Перед игрой прочитайте, пожалуйста, условия использования и политику конфиденциальности.",
+    "Antes de jugar, lee nuestras condiciones de uso y la política de privacidad."};
+inline constexpr Translations ConsentLink{
+    "Terms and Privacy", "Conditions et confidentialité", "Bedingungen und Datenschutz",
+    "Условия и конфиденциальность", "Condiciones y privacidad"};
+inline constexpr Translations ConsentAgree{"I agree", "J'accepte", "Ich stimme zu", "Я согласен",
+                                           "Acepto"};
+inline constexpr Translations Continue{"Continue", "Continuer", "Weiter", "Продолжить",
+                                       "Continuar"};
+
 }  // namespace texts
 }  // namespace Palvenor::Game

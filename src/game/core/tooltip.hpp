@@ -65,6 +65,4 @@ class TooltipReward : public TooltipBase {
   void SetInfo(const std::vector<Common::RewardItem>& rewards, IRewardIconSource& parent);
 };
 
-void RegisterTooltipTemplates(Engine::World& world);
-
 }  // namespace Palvenor::Game

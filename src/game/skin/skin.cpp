@@ -1,5 +1,7 @@
 #include "game/skin/skin.hpp"
 
+#include "game/core/sound/play_sound.hpp"
+
 #include "engine/core/world.hpp"
 #include "engine/ui/layout.hpp"
 #include "game/skin/motion.hpp"
@@ -12,6 +14,8 @@ using Engine::Image;
 using Engine::Text;
 
 namespace {
+
+constexpr const char* kButtonSound = "Button";
 
 constexpr float kOutlineShare = 0.11f;     // of the font size
 constexpr float kButtonTextShare = 0.42f;  // of the button's height
@@ -50,6 +54,14 @@ Image& Sliced(GameObject& object, std::string sprite, float artScale = 1) {
   image.type = Image::Type::Sliced;
   image.pixelsPerUnitMultiplier = artScale > 0 ? 1 / artScale : 1;
   return image;
+}
+
+// A game button that answers every tap with the button sound.
+Core::AnimatedButton& ClickingButton(GameObject& node) {
+  auto& button = node.AddComponent<Core::AnimatedButton>();
+  auto& sound = node.AddComponent<Core::PlaySound>();
+  button.onClick.AddPersistent(sound, &Core::PlaySound::Play, std::string(kButtonSound));
+  return button;
 }
 
 }  // namespace
@@ -126,10 +138,11 @@ Core::AnimatedButton& PillButton(GameObject& parent, std::string name, std::stri
   ToneLook look = LookOf(tone);
   auto& node = Node(parent, std::move(name), size);
   auto& image = Sliced(node, look.sprite, size.y / kPillArtHeight);
-  auto& button = node.AddComponent<Core::AnimatedButton>();
+  auto& button = ClickingButton(node);
   button.targetGraphic = &image;
   ButtonMotion(node);
   auto& label = Label(node, "Label", text, size.y * kButtonTextShare, palette::kWhite, look.lip);
+  label.Style().wrap = false;  // a button's word shrinks to fit rather than break
   label.GetTransform().Stretch(size.y * 0.35f, size.y * 0.16f, size.y * 0.35f, 0);
   return button;
 }
@@ -139,7 +152,7 @@ Core::AnimatedButton& RoundButton(GameObject& parent, std::string name, std::str
   auto& node = Node(parent, std::move(name), {size, size});
   auto& image = node.AddComponent<Image>(std::move(sprite));
   image.preserveAspect = true;
-  auto& button = node.AddComponent<Core::AnimatedButton>();
+  auto& button = ClickingButton(node);
   button.targetGraphic = &image;
   ButtonMotion(node);
   return button;
@@ -154,6 +167,29 @@ Text* Badge(GameObject& parent, std::string name, std::string_view text) {
   auto& label = Label(node, "Count", text, 40, palette::kWhite, palette::kPinkLip);
   label.GetTransform().Stretch(8, 12, 8, 6);
   return &label;
+}
+
+Engine::Toggle& Checkbox(GameObject& parent, std::string name, std::string_view text, float width) {
+  constexpr float kBoxSize = 110;
+  constexpr float kLabelGap = 24;
+  auto& row = Node(parent, std::move(name), {width, kBoxSize});
+  auto& box = Node(row, "Box", {kBoxSize, kBoxSize});
+  box.GetTransform().SetAnchors({0, 0.5f}, {0, 0.5f});
+  box.GetTransform().SetAnchoredPosition({kBoxSize / 2, 0});
+  auto& frame = box.AddComponent<Image>("Ui/CheckBox");
+  frame.preserveAspect = true;
+  auto& tick = Picture(box, "Tick", "Ui/Tick", {kBoxSize * 0.8f, kBoxSize * 0.7f});
+  auto& label = InkLabel(row, "Label", text, kBodyTextSize);
+  label.Style().horizontal = Engine::HorizontalAlign::Left;
+  label.GetTransform().Stretch(kBoxSize + kLabelGap, 0, 0, 0);
+  // The whole row takes the tap, not only the box.
+  auto& hit = row.AddComponent<Image>();
+  hit.color = palette::kWhite.WithAlpha(0);
+  auto& toggle = row.AddComponent<Engine::Toggle>();
+  toggle.targetGraphic = &frame;
+  toggle.checkmark = tick.GetGameObject();
+  toggle.SetIsOnWithoutNotify(false);
+  return toggle;
 }
 
 Bar ProgressBar(GameObject& parent, std::string name, glm::vec2 size) {
@@ -300,8 +336,8 @@ GameObject& Dialog::Row(std::string name, float height) {
   return row;
 }
 
-Core::AnimatedButton& Dialog::AddButton(std::string name, std::string_view text, Tone tone) {
-  return PillButton(*body_, std::move(name), text, tone);
+Engine::Toggle& Dialog::Checkbox(std::string name, std::string_view text) {
+  return skin::Checkbox(*body_, std::move(name), text, width_ - 2 * kDialogPadding);
 }
 
 Core::AnimatedButton& Dialog::AddClose() {

@@ -14,6 +14,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/toggle.hpp"
 #include "game/core/animated_button.hpp"
 
 namespace Palvenor::Game::skin {
@@ -72,6 +73,10 @@ Core::AnimatedButton& RoundButton(Engine::GameObject& parent, std::string name, 
 // A small count badge ("3") or, with an empty text, the green plus badge.
 Engine::Text* Badge(Engine::GameObject& parent, std::string name, std::string_view text);
 
+// A tick box with its label beside it, off at first.
+Engine::Toggle& Checkbox(Engine::GameObject& parent, std::string name, std::string_view text,
+                         float width);
+
 // A progress bar: a dark gold-rimmed track and its green fill, filled from the left.
 struct Bar {
   Engine::GameObject* root = nullptr;
@@ -114,10 +119,18 @@ class Dialog {
   Engine::Text& Paragraph(std::string_view text);
   Engine::Text& Heading(std::string_view text);
   Engine::GameObject& Row(std::string name, float height);
+  Engine::Toggle& Checkbox(std::string name, std::string_view text);
   template <class C, class R>
   Core::AnimatedButton& MainButton(std::string name, std::string_view text, C& target,
                                    R (C::*method)(), Tone tone = Tone::Green) {
-    auto& button = AddButton(std::move(name), text, tone);
+    return Button(std::move(name), text, target, method, tone,
+                  {kMainButtonWidth, kMainButtonHeight});
+  }
+  // A button of its own size, such as a wide link.
+  template <class C, class R>
+  Core::AnimatedButton& Button(std::string name, std::string_view text, C& target, R (C::*method)(),
+                               Tone tone, glm::vec2 size) {
+    auto& button = PillButton(*body_, std::move(name), text, tone, size);
     OnClick(button, target, method);
     return button;
   }
@@ -130,7 +143,6 @@ class Dialog {
 
  private:
   Engine::Text& BodyText(std::string name, std::string_view text, float size, float height);
-  Core::AnimatedButton& AddButton(std::string name, std::string_view text, Tone tone);
   Core::AnimatedButton& AddClose();
 
   Engine::GameObject* window_;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "../support/sound_world.hpp"
 #include "engine/core/world.hpp"
+#include "game/core/sound/sound_switches.hpp"
+#include "game/core/sound/sound_templates.hpp"
 #include "game/core/state_loader.hpp"
 #include "game/core/state_manager.hpp"
-#include "game/core/ui_sounds.hpp"
 #include "game/play/core_gameplay_template.hpp"
+#include "game/skin/templates/framework_templates.hpp"
 
 namespace Palvenor::Game {
 namespace {
@@ -19,7 +22,9 @@ class StateSwitchTest : public ::testing::Test {
   StateSwitchTest() {
     RegisterLoadingOverlayTemplate(world);
     RegisterCoreGameplayTemplate(world);
-    Core::RouteUiSounds(world, [this](std::string_view name) { sounds.emplace_back(name); });
+    Core::RegisterSoundTemplates(world);
+    Engine::Prefs().SetInt(Core::kSoundEnabledKey, 1);
+    world.Instantiate(Core::kSoundManagerTemplate);
     loader = world.Instantiate(StateLoader::kTemplate).GetComponent<StateLoader>();
     auto& levels = world.CreateObject("Levels");
     auto& levelsCamera = world.CreateObject("Camera", &levels).AddComponent<Engine::Camera>();
@@ -62,9 +67,10 @@ class StateSwitchTest : public ::testing::Test {
 
   // What the world hears lives longer than the world, which speaks to it as it is torn down.
   std::vector<std::string> log;
-  std::vector<std::string> sounds;
   std::vector<bool> heard;
-  Engine::World world;
+  Testing::SoundWorld ears{{{StateLoader::kLoadingSound, 0.5}}};
+  Engine::World& world = ears.world;
+  std::vector<std::string> Sounds() const { return ears.audio.Started(); }
   StateLoader* loader = nullptr;
   StateManager* manager = nullptr;
 };
@@ -77,7 +83,7 @@ TEST_F(StateSwitchTest, TheLevelPlayRootIsMadeOnceAndTellsWhenItGoesOnAndOff) {
   EXPECT_FALSE(Levels().root->ActiveSelf());
   EXPECT_FALSE(manager->tempCamera->GetGameObject().ActiveSelf());
   EXPECT_EQ(log, (std::vector<std::string>{"levels off", "gameplay on"}));
-  EXPECT_EQ(sounds, std::vector<std::string>{StateLoader::kLoadingSound});
+  EXPECT_EQ(Sounds(), std::vector<std::string>{StateLoader::kLoadingSound});
 
   Gameplay().root->GetComponent<LifecycleEvents>()->OnStateChanged().Subscribe(
       nullptr, [this](bool on) { heard.push_back(on); });
@@ -121,7 +127,7 @@ TEST_F(StateSwitchTest, AnUnknownStateIsAnErrorThatChangesNothing) {
   EXPECT_THROW(change.Result(), std::runtime_error);
   for (int frame = 0; frame < 60; ++frame) world.Frame(kFrame, {});
   EXPECT_TRUE(log.empty());
-  EXPECT_TRUE(sounds.empty());
+  EXPECT_TRUE(Sounds().empty());
   EXPECT_TRUE(loader->animator->IsInState("Hidden"));
   EXPECT_EQ(manager->ShowingState(), &Levels());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "game/core/tooltip.hpp"
+#include "game/skin/templates/framework_templates.hpp"
 
 namespace Palvenor::Game {
 namespace {

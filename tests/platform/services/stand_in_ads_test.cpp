@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <atomic>
 #include <thread>
 
@@ -169,12 +171,14 @@ class AdsOnTheMainThreadTest : public ::testing::Test {
       ++rewards;
     });
   }
-  // Frames until the condition holds, waiting for the notice thread in between.
-  bool StepUntil(const std::function<bool()>& condition) {
-    constexpr int kMaxFrames = 600;
-    for (int i = 0; i < kMaxFrames && !condition(); ++i) {
+  // Frames until the condition holds. The notices come from another thread, which a busy
+  // machine may not run for a while, so the wait is bounded by the wall clock, not by frames.
+  bool StepUntil(const std::function<bool()>& condition,
+                 std::chrono::milliseconds patience = std::chrono::seconds(10)) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!condition() && std::chrono::steady_clock::now() < deadline) {
       world.Frame(kFrame, {});
-      std::this_thread::yield();
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return condition();
   }
@@ -206,7 +210,7 @@ TEST_F(AdsOnTheMainThreadTest, AWatchedAdRewardsTheGameOnceOnTheMainThread) {
   // The notices come from the service's thread, so the reward may land a few frames after the
   // card has gone: wait for both, then make sure no second reward follows.
   ASSERT_TRUE(StepUntil([&] { return !manager->IsShowingAd() && rewards > 0; }));
-  StepUntil([&] { return rewards > 1; });
+  StepUntil([&] { return rewards > 1; }, std::chrono::milliseconds(300));
   EXPECT_EQ(rewards, 1);
   EXPECT_EQ(rewardsOnMainThread, 1);
   EXPECT_FALSE(standIns.ads->CurrentSetup().userId) << "no tracking, no user id";

@@ -1,7 +1,7 @@
 #include "game/core/sound/sound_fx.hpp"
 
 #include "engine/core/world.hpp"
-#include "game/core/sound/sound_fx_pool.hpp"
+#include "game/core/object_pool.hpp"
 
 namespace Palvenor::Core {
 
@@ -25,7 +25,7 @@ void SoundFx::Play(const std::string& clip, bool loop) {
 
 void SoundFx::DisableSoundFx() {
   Engine::GameObject* parent = GetGameObject().Parent();
-  auto* pool = parent ? parent->GetComponent<ISoundFxPool>() : nullptr;
+  auto* pool = parent ? parent->GetComponent<ObjectPool>() : nullptr;
   if (pool) {
     pool->ReturnObject(GetGameObject());
   } else {

@@ -21,8 +21,8 @@ void SoundManager::Start() {
   Music();
 }
 
-ISoundFxPool* SoundManager::Pool() const {
-  return GetComponent<ISoundFxPool>();
+ObjectPool* SoundManager::Pool() const {
+  return GetComponent<ObjectPool>();
 }
 
 BackgroundMusic* SoundManager::Music() {
@@ -43,7 +43,7 @@ void SoundManager::PlaySound(std::string_view soundName, bool loop) {
 void SoundManager::PlayClip(const std::string& clip, bool loop) {
   if (!SoundEffectsOn() || clip.empty()) return;
   if (!Engine::SoundBank::Of(GetWorld()).Find(clip)) return;
-  ISoundFxPool* pool = Pool();
+  ObjectPool* pool = Pool();
   if (!pool) return;
   auto* fx = pool->GetObject().GetComponent<SoundFx>();
   if (!fx || !fx->audioSource) return;

@@ -12,8 +12,8 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/scene/component.hpp"
+#include "game/core/object_pool.hpp"
 #include "game/core/sound/background_music.hpp"
-#include "game/core/sound/sound_fx_pool.hpp"
 #include "game/core/sound/sound_player.hpp"
 
 namespace Palvenor::Core {
@@ -56,7 +56,7 @@ class SoundManager final : public Engine::Component, public ISoundPlayer {
   void Start() override;
 
  private:
-  ISoundFxPool* Pool() const;
+  ObjectPool* Pool() const;
   BackgroundMusic* Music();
   float ShareOfBurst(const std::string& clip, Engine::AudioSource& source);
 

@@ -1,9 +1,9 @@
 #include "game/core/sound/sound_templates.hpp"
 
 #include "engine/audio/audio_source.hpp"
+#include "game/core/object_pool.hpp"
 #include "game/core/sound/background_music.hpp"
 #include "game/core/sound/sound_fx.hpp"
-#include "game/core/sound/sound_fx_pool.hpp"
 #include "game/core/sound/sound_manager.hpp"
 
 namespace Palvenor::Core {
@@ -20,7 +20,7 @@ void BuildSoundManager(Engine::GameObject& root) {
   player.AddComponent<Engine::AudioSource>();
   player.AddComponent<SoundFx>();
   player.SetActive(false);
-  root.AddComponent<SoundFxStack>().prototype = &player;
+  root.AddComponent<ObjectPool>().original = player;
   root.AddComponent<SoundManager>(BaseSounds());
 }
 

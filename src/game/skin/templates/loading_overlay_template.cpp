@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.hpp"
 #include "game/core/state_loader.hpp"
 #include "game/skin/skin.hpp"
+#include "game/skin/templates/framework_templates.hpp"
 
 namespace Palvenor::Game {
 

@@ -2,6 +2,7 @@
 #include "game/core/alert_popup.hpp"
 #include "game/skin/motion.hpp"
 #include "game/skin/skin.hpp"
+#include "game/skin/templates/framework_templates.hpp"
 
 namespace Palvenor::Game::Popups {
 

@@ -7,6 +7,7 @@
 #include "engine/ui/layout.hpp"
 #include "game/core/tooltip.hpp"
 #include "game/skin/skin.hpp"
+#include "game/skin/templates/framework_templates.hpp"
 
 namespace Palvenor::Game {
 namespace {

@@ -1,0 +1,55 @@
+#include "app/game_registry.hpp"
+#include "app/scenes/scenes.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/canvas.hpp"
+#include "game/core/screen/set_fps.hpp"
+#include "game/core/sound/sound_manager_loader.hpp"
+#include "game/menus/home_scene.hpp"
+#include "game/meta/bonus_rush/bonus_rush_manager.hpp"
+#include "game/meta/season_pass/season_pass_manager.hpp"
+#include "game/player/ads_lifecycle_manager.hpp"
+#include "game/player/coins_system.hpp"
+#include "game/player/notification_manager.hpp"
+#include "game/player/puzzle_match_manager.hpp"
+#include "game/player/rate_helper.hpp"
+#include "game/skin/skin.hpp"
+
+namespace Palvenor::App {
+namespace {
+
+using Engine::World;
+
+void BuildBootScene(World& world) {
+  auto& camera = world.CreateObject("Camera").AddComponent<Engine::Camera>();
+  auto& canvasObject = world.CreateObject("Canvas");
+  canvasObject.GetTransform().MakeRect();
+  auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
+  canvas.worldCamera = camera;
+  Game::skin::Background(canvasObject);
+
+  auto& app = world.CreateObject("PuzzleMatchManager");
+  app.AddComponent<Game::Common::CoinsSystem>();
+  app.AddComponent<Game::Common::PuzzleMatchManager>();
+  world.CreateObject("BonusRushManager").AddComponent<Game::Common::BonusRushManager>();
+  world.CreateObject("SeasonPassManager").AddComponent<Game::Common::SeasonPassManager>();
+  world.CreateObject("Ads").AddComponent<Game::AdsLifecycleManager>();
+
+  auto& services = world.CreateObject("Services");
+  services.AddComponent<Game::NotificationManager>();
+  services.AddComponent<Game::RateHelper>();
+  services.AddComponent<Core::SoundManagerLoader>();
+  services.AddComponent<Core::SetFps>();
+  world.DontDestroyOnLoad(services);
+
+  auto& home = world.CreateObject("HomeScene").AddComponent<Game::Scenes::HomeScene>();
+  home.canvas = canvas;
+}
+
+}  // namespace
+
+void RegisterBootScene(World& world) {
+  world.RegisterScene(kBootScene, BuildBootScene);
+}
+
+}  // namespace Palvenor::App

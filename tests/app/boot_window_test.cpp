@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <thread>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "../platform/test_support.hpp"
+#include "app/game_host.hpp"
+#include "app/headless_game.hpp"
+#include "engine/core/services.hpp"
+#include "game/core/state_manager.hpp"
+#include "platform/sdl/sdl_platform.hpp"
+
+namespace Palvenor::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr Engine::ImageSize kScreen{540, 960};
+constexpr int kFramesBeforeGivingUp = 60 * 40;
+
+glm::ivec2 Where(const nlohmann::json& answer, const std::string& name) {
+  for (const auto& b : answer["buttons"])
+    if (b["name"] == name) return {b["x"].get<int>(), b["y"].get<int>()};
+  return {-1, -1};
+}
+
+// Runs the real game in the window until it has left the boot scene for a state of the menu.
+class BootApp final : public Engine::IApplication {
+ public:
+  explicit BootApp(Engine::World& world) : world_(world) {}
+  void Frame(double dt, const Engine::InputFrame& input) override {
+    world_.Frame(dt, input);
+    auto* states = Game::StateManager::Instance.TryGet();
+    if (states && states->ShowingState()) ++framesInMenu_;
+    ++frames_;
+  }
+  void Draw(Engine::DrawList& list, Engine::ImageSize output) override {
+    world_.Draw(list, output);
+  }
+  bool WantsToQuit() const override {
+    return framesInMenu_ > 30 || frames_ > kFramesBeforeGivingUp;
+  }
+  int TargetFrameRate() const override { return 60; }
+
+ private:
+  Engine::World& world_;
+  int frames_ = 0;
+  int framesInMenu_ = 0;
+};
+
+}  // namespace
+
+// A first start in a real window: the consent popup answers real clicks sent through the X
+// server, and the game reaches the menu scene with the consent stored.
+TEST(BootWindow, AFirstStartShowsConsentAndReachesTheMenu) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: run under xvfb-run";
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const fs::path folder = ::testing::TempDir();
+
+  // The headless twin tells where the consent popup's controls are.
+  glm::ivec2 agree, proceed;
+  {
+    App::DriverOptions options;
+    options.resourceFolders = {LUMIRADEL_RESOURCES_DIR};
+    options.size = kScreen;
+    App::HeadlessGame twin(options);
+    auto answer = nlohmann::json::parse(twin.Execute("wait 1"));
+    agree = Where(answer, "Agree");
+    answer = nlohmann::json::parse(twin.Execute(fmt::format("tap {} {}", agree.x, agree.y)));
+    answer = nlohmann::json::parse(twin.Execute("wait 0.3"));
+    proceed = Where(answer, "Continue");
+    ASSERT_GE(agree.x, 0);
+    ASSERT_GE(proceed.x, 0);
+  }
+
+  const fs::path save = folder / "window_progress.json";
+  fs::remove(save);
+  const std::string title = fmt::format("LumiradelBoot{}", getpid());
+  Platform::SdlPlatform platform({.title = title, .size = kScreen});
+  App::HostOptions options;
+  options.resourceFolders = {LUMIRADEL_RESOURCES_DIR};
+  options.saveFile = save;
+  App::GameHost host(platform.Services(), options);
+  BootApp app(host.GetWorld());
+
+  int clicked = -1;
+  std::thread clicker([&] {
+    clicked = Platform::Testing::RunProgram({"xdotool",
+                                             "search",
+                                             "--sync",
+                                             "--name",
+                                             title,
+                                             "sleep",
+                                             "1.5",
+                                             "mousemove",
+                                             "--window",
+                                             "%1",
+                                             std::to_string(agree.x),
+                                             std::to_string(agree.y),
+                                             "click",
+                                             "1",
+                                             "sleep",
+                                             "0.6",
+                                             "mousemove",
+                                             "--window",
+                                             "%1",
+                                             std::to_string(proceed.x),
+                                             std::to_string(proceed.y),
+                                             "click",
+                                             "1"});
+  });
+  platform.Run(app);
+  clicker.join();
+  ASSERT_EQ(clicked, 0) << "xdotool failed";
+  auto* states = Game::StateManager::Instance.TryGet();
+  ASSERT_TRUE(states && states->ShowingState()) << "the game never reached the menu scene";
+  EXPECT_EQ(Engine::Prefs().GetInt("AgreeWithPrivacyPolicy"), 1);
+}
+
+}  // namespace Palvenor::Testing
