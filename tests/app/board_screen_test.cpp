@@ -14,7 +14,9 @@
 #include "engine/ui/canvas.hpp"
 #include "game/board/board_templates.hpp"
 #include "game/board/game_board.hpp"
+#include "game/board/game_board_cells_view.hpp"
 #include "game/board/pieces/tile.hpp"
+#include "game/player/puzzle_match_manager.hpp"
 #include "game/skin/skin.hpp"
 
 namespace Palvenor::Testing {
@@ -86,6 +88,24 @@ TEST_P(BoardScreen, ASetUpBoardWithHolesFitsTheScreen) {
   }
   game.Wait(0.1);
   EXPECT_TRUE(game.Shot(Picture(fmt::format("board_fx_{}x{}.png", size.width, size.height))));
+  const auto answer = nlohmann::json::parse(game.Answer());
+  EXPECT_TRUE(answer["errors"].empty()) << answer["errors"].dump();
+}
+
+TEST_P(BoardScreen, ALevelLoadsFromItsFileWithTheConfiguration) {
+  auto& manager = game.GetWorld().CreateObject("PuzzleMatchManager");
+  manager.AddComponent<Game::Common::CoinsSystem>();
+  manager.AddComponent<Game::Common::PuzzleMatchManager>().lastSelectedLevel = 2;
+  auto& board = *game.GetWorld().FindObjectOfType<GameBoard>();
+  board.InitializeObjectPools();
+  board.LoadLevel();
+  game.Wait(0.5);
+  EXPECT_EQ(board.level.id, 2);
+  EXPECT_EQ(board.currentLimit, board.level.limit);
+  EXPECT_GT(board.gameConfig.maxFieldSize, 0) << "the configuration came with the level";
+  EXPECT_TRUE(Game::Common::SelectMatches(Game::Common::GameBoardCells(board)).empty());
+  const auto size = GetParam();
+  EXPECT_TRUE(game.Shot(Picture(fmt::format("level2_{}x{}.png", size.width, size.height))));
   const auto answer = nlohmann::json::parse(game.Answer());
   EXPECT_TRUE(answer["errors"].empty()) << answer["errors"].dump();
 }
