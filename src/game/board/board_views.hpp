@@ -4,6 +4,8 @@
 // bar. The screens implement these as components; the board holds them by handle and calls
 // nothing while a view is not there.
 
+#include <string_view>
+
 #include "engine/scene/component.hpp"
 #include "engine/task/task.hpp"
 #include "game/model/board_enumerations.hpp"
@@ -23,6 +25,9 @@ class IBoardScreen {
   // A booster button was pressed and the next tap applies it.
   virtual bool IsBoosterMode() const = 0;
   virtual void DisableBoosterMode() = 0;
+  // Opens the named popup over the dark backdrop; the board goes on at once and does not wait
+  // for it to close.
+  virtual void OpenPopup(std::string_view popupName) = 0;
 };
 
 // The in-level HUD.

@@ -6,8 +6,9 @@
 //
 // One class, one source file per concern: set-up (game_board_setup.cpp), the making and placing
 // of pieces (game_board_pieces.cpp), the cells, frame and elements (game_board_cells.cpp), the
-// geometry and camera (game_board_geometry.cpp), the level lifetime (game_board_lifetime.cpp)
-// and the small queries (game_board.cpp).
+// geometry and camera (game_board_geometry.cpp), the level lifetime (game_board_lifetime.cpp),
+// the possible swaps and the reshuffle (game_board_swaps.cpp) and the small queries
+// (game_board.cpp).
 
 #include <map>
 #include <memory>
@@ -152,6 +153,28 @@ class GameBoard final : public Engine::Component {
   Engine::GameObject* GetTileElement(int x, int y) const;
   CandyColor GetRandomCandyColor() const;
 
+  // Possible swaps. The line tests at a cell: the piece there and its run of candies of its
+  // colour, left then right (up then down); true for three or more. The list may hold a pair
+  // even when the result is false.
+  bool HasHorizontalMatch(int x, int y, TileList& match) const;
+  bool HasVerticalMatch(int x, int y, TileList& match) const;
+  // The row's line, else the column's, whose list then replaces the row's.
+  bool HasMatch(int x, int y, TileList& match) const;
+  // Every exchange of neighbours that lines up three of a colour, in scan order; the lines of
+  // the unblocked ones go to hintGroups.
+  std::vector<Swap> DetectPossibleSwaps(HintGroups& hintGroups);
+  // Ice under either piece, or either piece a block.
+  bool isSwapBlocked(const Swap& swap) const;
+  // A colour bomb beside a candy, neither on ice: the first such pair.
+  bool getHasPlayableColorBomb(TileList& bonus) const;
+  // Two special pieces side by side, neither on ice: a pair for each column that has one.
+  bool getHasBonusMatch(TileList& bonus) const;
+  // New plain candies for the plain candies and bomb gems; special pieces, scarabs, blocks and
+  // collectables stay.
+  void RegenerateLevel();
+  // Reshuffles until something is playable (or the attempts run out), then publishes the list.
+  void CheckExistenceOfPossibleSwaps();
+
   // Queries.
   static bool IsSpecialCandy(const Engine::GameObject* tile);
   static bool IsNormalCandy(const Engine::GameObject* tile);
@@ -200,6 +223,14 @@ class GameBoard final : public Engine::Component {
   void CreateCellElements();
   void SizeCamera();
   void FillAbsentLevelCells();
+  // Set-up's own reshuffle: it publishes every list it computes and opens no popup.
+  void DetectSwapsAtSetUp();
+  void DetectAndPublishSwaps();
+  bool HasFreeSwap() const;
+  bool HasPlayablePair() const;
+  bool IsOnIce(int x, int y) const;
+  bool IsPlayableCandy(int x, int y) const;
+  void ReplaceWithPlainCandy(Engine::GameObject& old, int x, int y);
   Engine::GameObject* TakePiece(const PoolRef& pool, int x, int y);
   Engine::GameObject* CreateBombGem(CandyColor color, int x, int y, bool random);
   std::vector<CandyColor> ColorsCompletingNoLine(int x, int y) const;

@@ -1,6 +1,6 @@
 // Building the board for a level: the level file, the mechanics' and counters' reset, the HUD,
 // the pieces in two passes (fixed pieces first, so that random gems see them), the cells and
-// elements, and the camera.
+// elements, the camera, and a reshuffle when the opening board offers no move.
 
 #include <algorithm>
 
@@ -60,6 +60,7 @@ void GameBoard::BuildLevel(Level newLevel) {
   GameMechanics.Broadcast<Mechanics::IAfterLevelReset>(
       [&](auto& mechanic) { mechanic.OnAfterLevelReset(*this); });
   SizeCamera();
+  DetectSwapsAtSetUp();
   FillAbsentLevelCells();
   bonusRushCounter = 0;
 }

@@ -112,7 +112,8 @@ TEST(BoardPieces, BlastsReachTheirLineOrSquareWithEmptyCellsKept) {
 
 TEST(BoardPieces, AClearedGemCountsByWhatItIs) {
   BoardWorld world;
-  world.Build({"R Rb"});
+  // The striped pair behind the hole keeps the board from a reshuffle.
+  world.Build({"R Rb # B- B|"});
   auto& board = world.Board();
   auto& state = board.gameState;
   auto* red = board.GetTile(0, 0)->GetComponent<Common::Candy>();
@@ -126,7 +127,8 @@ TEST(BoardPieces, AClearedGemCountsByWhatItIs) {
 
 TEST(BoardPieces, ABombGemWarnsMoreUrgentlyAsItsCountRunsDown) {
   BoardWorld world;
-  world.Build({"Rb"});
+  // The striped pair behind the hole keeps the board from a reshuffle.
+  world.Build({"Rb # B- B|"});
   auto* gem = world.Board().GetTile(0, 0)->GetComponent<Common::BombGem>();
   auto& tweens = world.game.world.Tweens();
   struct Step {

@@ -43,7 +43,8 @@ TEST(BoardSetUp, AnOpeningRandomGemDrawsItsChanceBeforeItsColour) {
 
   BoardWorld world;
   world.Reseed(kSeed);
-  world.Build({"."}, {}, colors);
+  // The striped pair past the hole keeps the board from a reshuffle and sees no line.
+  world.Build({". # R- R|"}, {}, colors);
   EXPECT_EQ(world.Board().GetTile(0, 0)->GetComponent<Common::Candy>()->color, color);
 }
 
@@ -53,12 +54,13 @@ TEST(BoardSetUp, RandomGemsSeeTheFixedPiecesOnEitherSide) {
     int x, y;  // the random cell
   };
   const Case cases[] = {
-      {{"R R ."}, 2, 0},
-      {{". R R"}, 0, 0},
-      {{"R . R"}, 1, 0},
-      {{"R", "R", "."}, 0, 2},
-      {{".", "R", "R"}, 0, 0},
-      {{"R", ".", "R"}, 0, 1},
+      // The striped pairs behind the holes keep each board from a reshuffle.
+      {{"R R .", "# # #", "B- B| #"}, 2, 0},
+      {{". R R", "# # #", "B- B| #"}, 0, 0},
+      {{"R . R", "# # #", "B- B| #"}, 1, 0},
+      {{"R # B-", "R # B|", ". # #"}, 0, 2},
+      {{". # B-", "R # B|", "R # #"}, 0, 0},
+      {{"R # B-", ". # B|", "R # #"}, 0, 1},
       // A striped gem is a gem of its colour too.
       {{"R- R| ."}, 2, 0},
   };
@@ -117,7 +119,8 @@ TEST(BoardSetUp, LevelPiecesHolesAndEmptyCellsAreLaidOutAndEveryCellGetsItsBackg
 
 TEST(BoardSetUp, ABombGemOfTheLevelStartsAtSevenInBlack) {
   BoardWorld world;
-  world.Build({"Rb"});
+  // The striped pair keeps the board, bomb gem and all, from a reshuffle.
+  world.Build({"Rb # B- B|"});
   auto* gem = world.Board().GetTile(0, 0)->GetComponent<Common::BombGem>();
   ASSERT_NE(gem, nullptr);
   EXPECT_EQ(gem->_timerValue, Common::BombGem::kStartTimer);

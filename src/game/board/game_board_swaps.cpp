@@ -1,0 +1,235 @@
+// The moves the board offers: which exchanges of neighbours line up three of a colour, which
+// special pairs can be played, and the reshuffle that replaces the plain candies when nothing
+// can. The scans run in fixed orders, so that one seed always gives one reshuffled board.
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/log.hpp"
+#include "game/board/game_board.hpp"
+#include "game/board/pieces/candy.hpp"
+#include "game/board/pieces/scarab_gem.hpp"
+#include "game/board/pieces/special_block.hpp"
+#include "game/core/object_pool.hpp"
+
+namespace Palvenor::Game::Common {
+namespace {
+
+constexpr int kLineLength = 3;
+// Reshuffles tried before play goes on with whatever board the last one left.
+constexpr int kMaxReshuffles = 1000;
+constexpr const char* kRegenLevelPopup = "Popups/RegenLevelPopup";
+
+// A colour bomb and a special pair look at their neighbours in this order.
+constexpr std::array<glm::ivec2, 4> kNeighbours{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+
+const Candy* CandyOf(const Engine::GameObject* piece) {
+  return piece ? piece->GetComponent<Candy>() : nullptr;
+}
+
+// Walks from next to (x, y) along step while the candies keep the colour, adding each (and the
+// centre once); gives how many it passed.
+int WalkRun(const GameBoard& board, int x, int y, glm::ivec2 step, TileList& match) {
+  Engine::GameObject* centre = board.GetTile(x, y);
+  const CandyColor color = CandyOf(centre)->color;
+  int count = 0;
+  for (int cx = x + step.x, cy = y + step.y;; cx += step.x, cy += step.y) {
+    Engine::GameObject* piece = board.GetTile(cx, cy);
+    const Candy* candy = CandyOf(piece);
+    if (!candy || candy->color != color) break;
+    match.emplace_back(piece);
+    if (std::find(match.begin(), match.end(), PieceRef(centre)) == match.end())
+      match.emplace_back(centre);
+    ++count;
+  }
+  return count;
+}
+
+bool HasLine(const GameBoard& board, int x, int y, glm::ivec2 back, TileList& match) {
+  match.clear();
+  if (!CandyOf(board.GetTile(x, y))) return false;
+  const int before = WalkRun(board, x, y, back, match);
+  const int after = WalkRun(board, x, y, -back, match);
+  return 1 + before + after >= kLineLength;
+}
+
+}  // namespace
+
+bool GameBoard::HasHorizontalMatch(int x, int y, TileList& match) const {
+  return HasLine(*this, x, y, {-1, 0}, match);
+}
+
+bool GameBoard::HasVerticalMatch(int x, int y, TileList& match) const {
+  return HasLine(*this, x, y, {0, -1}, match);
+}
+
+bool GameBoard::HasMatch(int x, int y, TileList& match) const {
+  return HasHorizontalMatch(x, y, match) || HasVerticalMatch(x, y, match);
+}
+
+// Each trial exchange is made in the cell list and undone at once; the pieces keep their own
+// cells meanwhile.
+std::vector<GameBoard::Swap> GameBoard::DetectPossibleSwaps(HintGroups& hintGroups) {
+  std::vector<Swap> swaps;
+  hintGroups.clear();
+  auto tryExchange = [&](int x, int y, int nx, int ny) {
+    const PieceRef a = tiles[CellIndex(x, y)];
+    const PieceRef b = tiles[CellIndex(nx, ny)];
+    if (!b.TryGet()) return;
+    tiles[CellIndex(x, y)] = b;
+    tiles[CellIndex(nx, ny)] = a;
+    TileList first;
+    TileList second;
+    const bool m1 = HasMatch(x, y, first);
+    const bool m2 = HasMatch(nx, ny, second);
+    if (m1 || m2) {
+      swaps.push_back({a, b});
+      if (!isSwapBlocked(swaps.back())) {
+        if (m1 && !first.empty())
+          hintGroups.push_back(std::move(first));
+        else if (m2 && !second.empty())
+          hintGroups.push_back(std::move(second));
+      }
+    }
+    tiles[CellIndex(x, y)] = a;
+    tiles[CellIndex(nx, ny)] = b;
+  };
+  for (int y = 0; y < level.height; ++y)
+    for (int x = 0; x < level.width; ++x) {
+      if (!GetTile(x, y)) continue;
+      if (x < level.width - 1) tryExchange(x, y, x + 1, y);
+      if (y < level.height - 1) tryExchange(x, y, x, y + 1);
+    }
+  return swaps;
+}
+
+bool GameBoard::IsOnIce(int x, int y) const {
+  const LevelTile* cell = level.TileAt(x, y);
+  return cell && GameMechanics.IsIce(cell);
+}
+
+bool GameBoard::isSwapBlocked(const Swap& swap) const {
+  for (const PieceRef& piece : {swap.tileA, swap.tileB}) {
+    const auto* object = piece.TryGet();
+    if (!object) continue;
+    if (object->GetComponent<SpecialBlock>()) return true;
+    if (const auto* tile = object->GetComponent<Tile>(); tile && IsOnIce(tile->x, tile->y))
+      return true;
+  }
+  return false;
+}
+
+bool GameBoard::IsPlayableCandy(int x, int y) const {
+  return CandyOf(GetTile(x, y)) && !IsOnIce(x, y);
+}
+
+bool GameBoard::getHasPlayableColorBomb(TileList& bonus) const {
+  bonus.clear();
+  for (int x = 0; x < level.width; ++x)
+    for (int y = 0; y < level.height; ++y) {
+      Engine::GameObject* bomb = GetTile(x, y);
+      if (!bomb || !bomb->GetComponent<ColorBomb>() || IsOnIce(x, y)) continue;
+      for (const glm::ivec2 step : kNeighbours) {
+        if (!IsPlayableCandy(x + step.x, y + step.y)) continue;
+        bonus.emplace_back(bomb);
+        bonus.emplace_back(GetTile(x + step.x, y + step.y));
+        return true;
+      }
+    }
+  return false;
+}
+
+bool GameBoard::getHasBonusMatch(TileList& bonus) const {
+  bonus.clear();
+  bool found = false;
+  auto isPlayableSpecial = [&](int x, int y) {
+    return IsSpecialCandy(GetTile(x, y)) && !IsOnIce(x, y);
+  };
+  for (int x = 0; x < level.width; ++x) {
+    // One pair a column: the first found ends the column's scan.
+    bool pairInColumn = false;
+    for (int y = 0; y < level.height && !pairInColumn; ++y) {
+      if (!isPlayableSpecial(x, y)) continue;
+      for (const glm::ivec2 step : kNeighbours) {
+        if (!isPlayableSpecial(x + step.x, y + step.y)) continue;
+        bonus.emplace_back(GetTile(x, y));
+        bonus.emplace_back(GetTile(x + step.x, y + step.y));
+        found = pairInColumn = true;
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+// Columns left to right, each top to bottom: every new colour is drawn against the replaced
+// cells to its left and above and the old ones to its right and below.
+void GameBoard::RegenerateLevel() {
+  for (int x = 0; x < level.width; ++x)
+    for (int y = 0; y < level.height; ++y) {
+      Engine::GameObject* old = GetTile(x, y);
+      if (!old || !old->GetComponent<Candy>() || old->GetComponent<StripedCandy>() ||
+          old->GetComponent<WrappedCandy>() || old->GetComponent<ScarabGem>())
+        continue;
+      ReplaceWithPlainCandy(*old, x, y);
+    }
+}
+
+void GameBoard::ReplaceWithPlainCandy(Engine::GameObject& old, int x, int y) {
+  Engine::GameObject* fresh = CreateTile(x, y, false, false);
+  if (!fresh) return;
+  fresh->GetTransform().SetPosition(old.GetTransform().Position());
+  if (auto* pooled = old.GetComponent<Core::PooledObject>(); pooled && pooled->pool)
+    pooled->pool->ReturnObject(old);
+  else
+    old.SetActive(false);
+  SetTile(fresh, x, y);
+}
+
+bool GameBoard::HasFreeSwap() const {
+  return std::any_of(possibleSwaps.begin(), possibleSwaps.end(),
+                     [&](const Swap& swap) { return !isSwapBlocked(swap); });
+}
+
+bool GameBoard::HasPlayablePair() const {
+  TileList bonus;
+  return getHasPlayableColorBomb(bonus) || getHasBonusMatch(bonus);
+}
+
+void GameBoard::DetectAndPublishSwaps() {
+  HintGroups hintGroups;
+  possibleSwaps = DetectPossibleSwaps(hintGroups);
+  onSwapAvailablesChanged.OnNext(hintGroups);
+}
+
+void GameBoard::DetectSwapsAtSetUp() {
+  DetectAndPublishSwaps();
+  for (int reshuffles = 0; reshuffles < kMaxReshuffles && !HasFreeSwap() && !HasPlayablePair();
+       ++reshuffles) {
+    RegenerateLevel();
+    DetectAndPublishSwaps();
+  }
+}
+
+// Every reshuffle runs in this frame, so the popup opens over the board already reshuffled; it
+// opens once however many follow.
+void GameBoard::CheckExistenceOfPossibleSwaps() {
+  TileList bonus;
+  for (int attempt = 0;; ++attempt) {
+    if (HasFreeSwap() || getHasPlayableColorBomb(bonus) || getHasBonusMatch(bonus) ||
+        attempt >= kMaxReshuffles)
+      break;
+    if (attempt == 0) {
+      if (auto* screen = gameScene.Get())
+        screen->OpenPopup(kRegenLevelPopup);
+      else
+        Engine::Log::Warning("The board reshuffles with no screen to show it");
+    }
+    RegenerateLevel();
+    HintGroups unpublished;
+    possibleSwaps = DetectPossibleSwaps(unpublished);
+  }
+  DetectAndPublishSwaps();
+}
+
+}  // namespace Palvenor::Game::Common
