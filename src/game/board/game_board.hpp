@@ -169,6 +169,8 @@ class GameBoard final : public Engine::Component {
   bool getHasPlayableColorBomb(TileList& bonus) const;
   // Two special pieces side by side, neither on ice: a pair for each column that has one.
   bool getHasBonusMatch(TileList& bonus) const;
+  // The cell's piece is special and so is one of its four neighbours, ice or not.
+  bool HasBonusMatch(int x, int y) const;
   // New plain candies for the plain candies and bomb gems; special pieces, scarabs, blocks and
   // collectables stay.
   void RegenerateLevel();

@@ -162,6 +162,13 @@ bool GameBoard::getHasBonusMatch(TileList& bonus) const {
   return found;
 }
 
+bool GameBoard::HasBonusMatch(int x, int y) const {
+  if (!IsSpecialCandy(GetTile(x, y))) return false;
+  return std::any_of(kNeighbours.begin(), kNeighbours.end(), [&](glm::ivec2 step) {
+    return IsSpecialCandy(GetTile(x + step.x, y + step.y));
+  });
+}
+
 // Columns left to right, each top to bottom: every new colour is drawn against the replaced
 // cells to its left and above and the old ones to its right and below.
 void GameBoard::RegenerateLevel() {

@@ -143,6 +143,44 @@ TEST_F(PossibleSwaps, AColourBombBesideACandyOrTwoSpecialPiecesKeepADeadBoard) {
   }
 }
 
+TEST_F(PossibleSwaps, PairsOnIceAreNotPlayableSoTheDeadBoardIsReshuffled) {
+  const Strings boards[] = {
+      {"*  B G", "G  B R", "G  G R"},
+      {"R+ B G", "G- B R", "G  G R"},
+  };
+  for (const auto& board : boards) {
+    world.Reseed(5);
+    world.Build(board, {"i . .", ". . .", ". . ."});
+    *frozen = true;
+    GameBoard& live = world.Board();
+    Common::TileList bonus;
+    EXPECT_FALSE(live.getHasPlayableColorBomb(bonus) || live.getHasBonusMatch(bonus));
+    EXPECT_EQ(live.HasBonusMatch(0, 0), board[0][0] == 'R')
+        << "the plain neighbour test does not look at ice";
+    live.CheckExistenceOfPossibleSwaps();
+    EXPECT_NE(world.Rows(), TextBoard::Normalized(board));
+    EXPECT_FALSE(live.possibleSwaps.empty());
+    *frozen = false;
+  }
+}
+
+TEST_F(PossibleSwaps, TheFindersReportTheirPairsInScanOrder) {
+  // Columns left to right, each top to bottom; one special pair a column.
+  world.Build({"R+ G- B  Y", "B| Y  R- R|", "G  *  G  B"});
+  GameBoard& board = world.Board();
+  Common::TileList bonus;
+  ASSERT_TRUE(board.getHasBonusMatch(bonus));
+  Strings cells;
+  for (const auto& piece : bonus) cells.push_back(CellOf(piece));
+  EXPECT_EQ(cells, Strings({"0,0", "1,0", "1,0", "0,0", "2,1", "3,1", "3,1", "2,1"}));
+  ASSERT_TRUE(board.getHasPlayableColorBomb(bonus));
+  cells.clear();
+  for (const auto& piece : bonus) cells.push_back(CellOf(piece));
+  EXPECT_EQ(cells, Strings({"1,2", "0,2"})) << "left before right, up and down";
+  EXPECT_TRUE(board.HasBonusMatch(0, 0));
+  EXPECT_FALSE(board.HasBonusMatch(0, 2));
+}
+
 TEST_F(PossibleSwaps, ADeadBoardIsReshuffledAtSetUpIntoAPlayableOneForTheSeed) {
   // The striped gem stays and the bomb gem becomes a plain gem.
   world.Reseed(7);
