@@ -9,6 +9,7 @@
 #include "engine/scene/component.hpp"
 #include "engine/task/task.hpp"
 #include "game/model/board_enumerations.hpp"
+#include "game/model/enumerations.hpp"
 
 namespace Palvenor::Game::Common {
 
@@ -45,6 +46,16 @@ class IBoardHud {
   virtual void UpdateGoals(const GameState& state) = 0;
   // The goal panel, where items that count towards a goal fly to.
   virtual Engine::GameObject* GoalGroup() = 0;
+};
+
+// A booster button of the booster bar: the board reads its kind and shows the new count on it
+// after a use.
+class IBoosterButton {
+ public:
+  virtual ~IBoosterButton() = default;
+  virtual BoosterType GetBoosterType() const = 0;
+  // 0 shows the "more" badge instead of a count.
+  virtual void UpdateAmount(int amount) = 0;
 };
 
 // The in-level booster bar.

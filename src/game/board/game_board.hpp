@@ -7,7 +7,11 @@
 // One class, one source file per concern: set-up (game_board_setup.cpp), the making and placing
 // of pieces (game_board_pieces.cpp), the cells, frame and elements (game_board_cells.cpp), the
 // geometry and camera (game_board_geometry.cpp), the level lifetime (game_board_lifetime.cpp),
-// the possible swaps and the reshuffle (game_board_swaps.cpp) and the small queries
+// the possible swaps and the reshuffle (game_board_swaps.cpp), touch input and swaps
+// (game_board_input.cpp), boosters (game_board_boosters.cpp), match handling and explosions
+// (game_board_matches.cpp), hits on elements, blocks and collectables (game_board_destroy.cpp),
+// gravity and the turn loop (game_board_gravity.cpp), the end-of-level awarding
+// (game_board_awarding.cpp), the level start (game_board_start.cpp) and the small queries
 // (game_board.cpp).
 
 #include <map>
@@ -23,6 +27,8 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/event.hpp"
 #include "game/board/board_views.hpp"
+#include "game/board/combos/combo_detector.hpp"
+#include "game/board/conveyor/transporter.hpp"
 #include "game/board/mechanics/game_mechanics.hpp"
 #include "game/board/pieces/fx_pool.hpp"
 #include "game/board/pieces/tile.hpp"
@@ -120,6 +126,9 @@ class GameBoard final : public Engine::Component {
   TshapedMatchDetector tShapedMatchDetector;
   LshapedMatchDetector lShapedMatchDetector;
   int consecutiveCascades = 0;
+  ComboDetector comboDetector;
+  // Made anew for every level.
+  Transporter transporterController;
   std::vector<Match> matches;
   int autoCombinationStep = 0;
   Engine::Subject<HintGroups> onSwapAvailablesChanged;
@@ -176,6 +185,90 @@ class GameBoard final : public Engine::Component {
   void RegenerateLevel();
   // Reshuffles until something is playable (or the attempts run out), then publishes the list.
   void CheckExistenceOfPossibleSwaps();
+
+  // Touch input and swaps. Once a frame in normal play: a press picks a piece, a drag onto a
+  // neighbour swaps, combines or bounces back.
+  void HandleInput();
+  // Counts one move: raises OnTurn, restarts the cascade count and spends a move.
+  void PerformMove();
+  // The object under the touch, the highest sprite first; none when nothing is there.
+  Engine::GameObject* HitTest(glm::vec2 screenPixels) const;
+  // The four orthogonal neighbours of a cell, by cell index.
+  bool AreNeighbours(int indexA, int indexB) const;
+  // A mechanic whose cells count as ice claims the cell; false off the board.
+  bool IsCellOnIce(int index) const;
+
+  // Boosters, once a frame while one is armed.
+  void HandleBoosterInput(IBoosterButton& button);
+  void HandleSwitchBoosterInput(IBoosterButton& button);
+  bool CanApplyBooster(Engine::GameObject* hit) const;
+  // One stored booster spent, counted and reported; the button shows the new count.
+  void ConsumeBooster(IBoosterButton& button);
+  // The Lollipop, Bomb and Cross boosters' explosion of one piece.
+  void ExplodeTileViaBooster(Engine::GameObject* tile);
+
+  // Match handling and explosions. One pass over the board's matches; true when it cleared
+  // any, after the turn it started has come to rest.
+  Engine::Task<bool> HandleMatches(bool isPlayerMatch, Engine::CancellationToken token = {});
+  // Clears the piece and everything its blast sets off.
+  void ExplodeTile(Engine::GameObject* tile, bool didAnySpecialCandyExplode);
+  // Gathers the chain of blasts that starts at the piece, depth first, each object once.
+  void ExplodeTileRecursive(Engine::GameObject* tile, TileList& explodedTiles);
+  // Removes one piece for a combination or a mechanic; explodeByTiles caused the hit.
+  void ExplodeTileNonRecursive(Engine::GameObject* tile, const TileList& explodeByTiles = {});
+  // Fires the special pieces a combination has just made, one after another.
+  Engine::Task<> ExplodeGeneratedTilesAsync(TileList genTiles);
+  // A new special piece in the cell, replacing what it holds.
+  Engine::GameObject* CreateColorBomb(int x, int y);
+  Engine::GameObject* CreateHorizontalStripedTile(int x, int y, CandyColor color);
+  Engine::GameObject* CreateVerticalStripedTile(int x, int y, CandyColor color);
+  Engine::GameObject* CreateWrappedTile(int x, int y, CandyColor color);
+
+  // What a hit reaches besides the piece: the element under it, blocks and collectables in its
+  // cell and beside it. The questions ask every mechanic.
+  bool isIce(const LevelTile* levelTile) const;
+  bool isObstacle(const Engine::GameObject* tile) const;
+  bool isComplexObstacle(const Engine::GameObject* tile) const;
+  // Removed by the board itself: effect, count, score, back to its pool.
+  bool isDestroyableItem(const Engine::GameObject* tile) const;
+  void DestroyElements(int idx);
+  void DestroySpecialBlocks(Engine::GameObject* tile, bool didAnySpecialCandyExplode);
+  void DestroySpecialBlocksInternal(Engine::GameObject* tile, bool didAnySpecialCandyExplode,
+                                    Engine::GameObject* explodedTile);
+  void DestroyCollectables(Engine::GameObject* tile, bool didAnySpecialCandyExplode);
+  void DestroyCollectablesInternal(Engine::GameObject* tile, bool didAnySpecialCandyExplode,
+                                   Engine::GameObject* explodedTile);
+  // Sets the all-chocolate and all-poisoned-ice flags once nothing of them is left.
+  void UpdateGoalsAfterDestroy();
+  // Counts an exploded striped gem for an active bonus rush.
+  void UpdateBonusRushCount(Engine::GameObject* tile);
+  bool isBombGemExploded() const;
+
+  // Gravity and the turn loop: brings the board back to rest.
+  Engine::Task<> ApplyGravityAsync(float delay, Engine::CancellationToken token = {});
+  // One gravity step, falls and top refill; true when a column was refilled.
+  bool ApplyGravityInternal();
+  // The gem generator's refill; true when it made pieces.
+  Engine::Task<bool> FillEmptyTiles();
+  // Collects the collectables that reached the bottom; true when it collected any.
+  bool CheckCollectables();
+  float getGravityFallSpeed() const;
+
+  // The end-of-level awarding: the moves left become special pieces that fire.
+  Engine::Task<> AwardSpecialCandies();
+  // The player's tap: what is left becomes score at once.
+  void EndAwardingSpecialCandies();
+
+  // The level start: the tutorial, the chosen bonuses and the win streak's rewards.
+  Engine::Task<> StartGame();
+  // One random gem becomes the special piece of the bonus.
+  Engine::Task<> PlaceBonus(DailyBonusType bonusType);
+  // Extra moves: the moves left become extraCount.
+  void Continue(int extraCount);
+  void UpdateLimitText();
+  void EndGame() {}
+  // Completes once no turn is running.
+  Engine::Task<> WaitForApplyingGravity();
 
   // Queries.
   static bool IsSpecialCandy(const Engine::GameObject* tile);
