@@ -1,12 +1,11 @@
 #pragma once
 // Small steps that the board's input, boosters, combinations and awarding all take: a sound of
-// the board, a piece given back to its pool, a piece lifted over its neighbours while it moves.
+// the board, and a piece lifted over its neighbours while it moves.
 
 #include <string_view>
 
 #include "engine/render/renderer2d.hpp"
 #include "engine/scene/game_object.hpp"
-#include "game/core/object_pool.hpp"
 #include "game/core/sound/sound_manager.hpp"
 
 namespace Palvenor::Game::Common {
@@ -17,14 +16,6 @@ inline constexpr int kRestingSortingOrder = 0;
 
 inline void PlayBoardSound(std::string_view name) {
   if (auto* manager = Core::SoundManager::instance.TryGet()) manager->PlaySound(name);
-}
-
-// Back to the pool it came from; a piece made without a pool is only switched off.
-inline void ReturnPieceToPool(Engine::GameObject& piece) {
-  if (auto* pooled = piece.GetComponent<Core::PooledObject>(); pooled && pooled->pool)
-    pooled->pool->ReturnObject(piece);
-  else
-    piece.SetActive(false);
 }
 
 inline void SetPieceSortingOrder(Engine::GameObject& piece, int order) {

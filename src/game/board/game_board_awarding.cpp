@@ -56,7 +56,7 @@ Engine::Task<> GameBoard::ConvertMovesAsync(Engine::CancellationToken token) {
     if (!anyPlain) break;
     int index = random.Range(0, cells);
     while (!IsNormalCandy(tiles[index].TryGet())) index = random.Range(0, cells);
-    ReturnPieceToPool(*tiles[index]);
+    ReturnToPool(*tiles[index]);
     tiles[index] = nullptr;
     const int x = index % level.width;
     const int y = index / level.width;

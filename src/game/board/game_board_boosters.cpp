@@ -44,15 +44,6 @@ SinkResourceType SinkOf(BoosterType type) {
   return SinkResourceType::Lollipop;
 }
 
-// The configured score of a cleared piece, by its kind.
-int ScoreOf(const GameConfiguration& config, const Engine::GameObject& piece) {
-  if (GameBoard::IsSpecialCandy(&piece)) return config.GetTileScore(TileScoreType::SpecialCandy);
-  if (piece.GetComponent<SpecialBlock>()) return config.GetTileScore(TileScoreType::SpecialBlock);
-  if (piece.GetComponent<Collectable>()) return config.GetTileScore(TileScoreType::Collectable);
-  if (piece.GetComponent<Candy>()) return config.GetTileScore(TileScoreType::NormalCandy);
-  return config.defaultTileScore;
-}
-
 std::unique_ptr<Booster> BoosterFor(BoosterType type) {
   switch (type) {
     case BoosterType::Lollipop:
@@ -195,13 +186,13 @@ void GameBoard::ExplodeTileViaBooster(Engine::GameObject* tile) {
         if (fxPool) cleared->ShowExplosionFx(*fxPool);
         UpdateBonusRushCount(piece);
         if (piece->GetComponent<Candy>()) cleared->UpdateGameState(gameState);
-        score += ScoreOf(gameConfig, *piece);
+        score += TileScore(piece);
       }
       DestroyElements(index);
       DestroySpecialBlocksInternal(piece, true, tile);
       DestroyCollectablesInternal(piece, true, tile);
       if (destroyable && takesPieces) {
-        ReturnPieceToPool(*piece);
+        ReturnToPool(*piece);
         tiles[index] = nullptr;
       }
     }
