@@ -138,13 +138,14 @@ class PlayWorld {
   void Step(int frames = 1) { world.Step(frames); }
   void Run(double seconds) { world.Run(seconds); }
 
-  // A block standing in a cell, as a block mechanic would place it.
-  Common::SpecialBlock& PlaceBlock(int x, int y) {
+  // A block or collectable standing in a cell, as its mechanic would place it.
+  template <class Kind = Common::SpecialBlock>
+  Kind& PlaceBlock(int x, int y) {
     auto& object = world.game.world.CreateObject("Block");
     object.SetTag(Common::Tile::kTag);
     object.AddComponent<Engine::SpriteRenderer>();
     object.AddComponent<Engine::BoxCollider2D>().size = {kCell, kCell};
-    auto& block = object.AddComponent<Common::SpecialBlock>();
+    auto& block = object.AddComponent<Kind>();
     Common::GameBoard& board = Board();
     if (auto* old = board.GetTile(x, y)) old->SetActive(false);
     board.SetTile(&object, x, y);
