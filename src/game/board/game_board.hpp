@@ -337,6 +337,10 @@ class GameBoard final : public Engine::Component {
   bool IsBoardBusy() const;
   // The dragged piece and the one under the finger change cells, and the move is recorded.
   void ExchangeForMove(Engine::GameObject& selected, Engine::GameObject& hit, bool withColors);
+  // Lifts the dragged piece and slides the two into each other's place; once the dragged one
+  // has arrived it is put down and arrived runs.
+  void SlidePair(Engine::GameObject& selected, Engine::GameObject& hit, double seconds,
+                 std::function<void()> arrived);
   void StartCombination(Engine::GameObject& selected, Engine::GameObject& hit,
                         std::unique_ptr<Combo> combo);
   void StartValidSwap(Engine::GameObject& selected, Engine::GameObject& hit);

@@ -138,20 +138,12 @@ void GameBoard::HandleSwitchBoosterInput(IBoosterButton& button) {
 
 void GameBoard::StartSwitchSwap(Engine::GameObject& selected, Engine::GameObject& hit,
                                 Engine::Ref<Engine::Component> button, BoosterType type) {
-  SetPieceSortingOrder(selected, kLiftedSortingOrder);
   inputLocked = true;
-  auto& tweens = GetWorld().Tweens();
-  const glm::vec2 from = selected.GetTransform().Position();
-  const glm::vec2 to = hit.GetTransform().Position();
-  tweens.MoveWorld(selected, to, kSwitchSeconds)
-      .SetLink(LevelToken())
-      .OnComplete([this, piece = Engine::Ref<Engine::GameObject>(selected), button, type] {
-        if (auto* moved = piece.TryGet()) SetPieceSortingOrder(*moved, kRestingSortingOrder);
-        if (auto* screen = gameScene.Get()) screen->DisableBoosterMode();
-        MatchAfterSwap(LevelToken()).Forget();
-        SpendBooster(type, dynamic_cast<IBoosterButton*>(button.TryGet()));
-      });
-  tweens.MoveWorld(hit, from, kSwitchSeconds).SetLink(LevelToken());
+  SlidePair(selected, hit, kSwitchSeconds, [this, button, type] {
+    if (auto* screen = gameScene.Get()) screen->DisableBoosterMode();
+    MatchAfterSwap(LevelToken()).Forget();
+    SpendBooster(type, dynamic_cast<IBoosterButton*>(button.TryGet()));
+  });
   ExchangeForMove(selected, hit, true);
   selectedTile = nullptr;
   DetectAndPublishSwaps();

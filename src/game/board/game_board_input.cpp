@@ -143,24 +143,32 @@ void GameBoard::ExchangeForMove(Engine::GameObject& selected, Engine::GameObject
   if (const auto* candy = hit.GetComponent<Candy>()) lastOtherSelectedCandyColor = candy->color;
 }
 
-void GameBoard::StartCombination(Engine::GameObject& selected, Engine::GameObject& hit,
-                                 std::unique_ptr<Combo> combo) {
-  PlayBoardSound(kComboSound);
+void GameBoard::SlidePair(Engine::GameObject& selected, Engine::GameObject& hit, double seconds,
+                          std::function<void()> arrived) {
   SetPieceSortingOrder(selected, kLiftedSortingOrder);
-  currentlySwapping = true;
-  inputLocked = true;
   auto& tweens = GetWorld().Tweens();
   const glm::vec2 from = selected.GetTransform().Position();
   const glm::vec2 to = hit.GetTransform().Position();
-  tweens.MoveWorld(selected, to, gameConfig.swapSpeed)
+  tweens.MoveWorld(selected, to, seconds)
       .SetLink(LevelToken())
-      .OnComplete([this, piece = Engine::Ref<Engine::GameObject>(selected),
-                   combination = std::shared_ptr<Combo>(std::move(combo))] {
-        currentlySwapping = false;
-        if (auto* moved = piece.TryGet()) SetPieceSortingOrder(*moved, kRestingSortingOrder);
-        FireCombination(combination, LevelToken()).Forget();
-      });
-  tweens.MoveWorld(hit, from, gameConfig.swapSpeed).SetLink(LevelToken());
+      .OnComplete(
+          [piece = Engine::Ref<Engine::GameObject>(selected), arrived = std::move(arrived)] {
+            if (auto* moved = piece.TryGet()) SetPieceSortingOrder(*moved, kRestingSortingOrder);
+            arrived();
+          });
+  tweens.MoveWorld(hit, from, seconds).SetLink(LevelToken());
+}
+
+void GameBoard::StartCombination(Engine::GameObject& selected, Engine::GameObject& hit,
+                                 std::unique_ptr<Combo> combo) {
+  PlayBoardSound(kComboSound);
+  currentlySwapping = true;
+  inputLocked = true;
+  SlidePair(selected, hit, gameConfig.swapSpeed,
+            [this, combination = std::shared_ptr<Combo>(std::move(combo))] {
+              currentlySwapping = false;
+              FireCombination(combination, LevelToken()).Forget();
+            });
   ExchangeForMove(selected, hit, false);
   selectedTile = nullptr;
   PerformMove();
@@ -173,20 +181,12 @@ Engine::Task<> GameBoard::FireCombination(std::shared_ptr<Combo> combo,
 }
 
 void GameBoard::StartValidSwap(Engine::GameObject& selected, Engine::GameObject& hit) {
-  SetPieceSortingOrder(selected, kLiftedSortingOrder);
   currentlySwapping = true;
   inputLocked = true;
-  auto& tweens = GetWorld().Tweens();
-  const glm::vec2 from = selected.GetTransform().Position();
-  const glm::vec2 to = hit.GetTransform().Position();
-  tweens.MoveWorld(selected, to, gameConfig.swapSpeed)
-      .SetLink(LevelToken())
-      .OnComplete([this, piece = Engine::Ref<Engine::GameObject>(selected)] {
-        currentlySwapping = false;
-        if (auto* moved = piece.TryGet()) SetPieceSortingOrder(*moved, kRestingSortingOrder);
-        MatchAfterSwap(LevelToken()).Forget();
-      });
-  tweens.MoveWorld(hit, from, gameConfig.swapSpeed).SetLink(LevelToken());
+  SlidePair(selected, hit, gameConfig.swapSpeed, [this] {
+    currentlySwapping = false;
+    MatchAfterSwap(LevelToken()).Forget();
+  });
   const bool sameColumn = IndexOf(&selected) % level.width == IndexOf(&hit) % level.width;
   swapDirection = sameColumn ? SwapDirection::Vertical : SwapDirection::Horizontal;
   ExchangeForMove(selected, hit, true);

@@ -76,6 +76,19 @@ void ForEachCandyOf(GameBoard& board, CandyColor color, Each each) {
   }
 }
 
+// Every gem of the colour goes and a new piece takes its cell; the new pieces, in that order.
+template <class Make>
+TileList ConvertColour(GameBoard& board, CandyColor color, Make make) {
+  TileList made;
+  const int width = board.level.width;
+  ForEachCandyOf(board, color, [&](Engine::GameObject& piece, int i) {
+    board.ExplodeTileNonRecursive(&piece);
+    made.emplace_back(make(i % width, i / width));
+  });
+  PlayBoardSound(kColorBombSound);
+  return made;
+}
+
 template <class Kind>
 const Kind* OneOf(const Engine::Ref<Tile>& a, const Engine::Ref<Tile>& b) {
   if (const auto* first = dynamic_cast<const Kind*>(a.TryGet())) return first;
@@ -105,28 +118,19 @@ Engine::Task<> ColorBombWithCandyCombo::Resolve(GameBoard& board, FxPool& fxPool
 Engine::Task<> ColorBombWithStripedCandyCombo::Resolve(GameBoard& board, FxPool& fxPool) {
   const CandyColor color = OneOf<StripedCandy>(tileA, tileB)->color;
   co_await ColorBombCombo::Resolve(board, fxPool);
-  TileList made;
-  const int width = board.level.width;
-  ForEachCandyOf(board, color, [&](Engine::GameObject& piece, int i) {
-    board.ExplodeTileNonRecursive(&piece);
+  TileList made = ConvertColour(board, color, [&](int x, int y) {
     const bool vertical = Engine::Rng().Range(0, 2) == 1;
-    made.emplace_back(vertical ? board.CreateVerticalStripedTile(i % width, i / width, color)
-                               : board.CreateHorizontalStripedTile(i % width, i / width, color));
+    return vertical ? board.CreateVerticalStripedTile(x, y, color)
+                    : board.CreateHorizontalStripedTile(x, y, color);
   });
-  PlayBoardSound(kColorBombSound);
   co_await board.ExplodeGeneratedTilesAsync(std::move(made));
 }
 
 Engine::Task<> ColorBombWithWrappedCandyCombo::Resolve(GameBoard& board, FxPool& fxPool) {
   const CandyColor color = OneOf<WrappedCandy>(tileA, tileB)->color;
   co_await ColorBombCombo::Resolve(board, fxPool);
-  TileList made;
-  const int width = board.level.width;
-  ForEachCandyOf(board, color, [&](Engine::GameObject& piece, int i) {
-    board.ExplodeTileNonRecursive(&piece);
-    made.emplace_back(board.CreateWrappedTile(i % width, i / width, color));
-  });
-  PlayBoardSound(kColorBombSound);
+  TileList made = ConvertColour(board, color,
+                                [&](int x, int y) { return board.CreateWrappedTile(x, y, color); });
   co_await board.ExplodeGeneratedTilesAsync(std::move(made));
 }
 
