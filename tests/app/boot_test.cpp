@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "../engine/support/temp_folder.hpp"
 #include "app/headless_game.hpp"
 
 namespace Palvenor::Testing {
@@ -46,8 +47,9 @@ bool HasEvent(const nlohmann::json& answer, const std::string& name) {
 }  // namespace
 
 TEST(Boot, AFirstStartAsksForConsentOnceAndANewPlayerGoesStraightToLevelOne) {
-  const fs::path save = fs::path(::testing::TempDir()) / "boot_progress.json";
-  fs::remove(save);
+  // A folder of its own: another run of the suite may be under way beside this one.
+  const Engine::Testing::TempFolder folder;
+  const fs::path save = folder.Path() / "boot_progress.json";
   {
     Start first(save);
     auto answer = first.Do("wait 1");

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "../engine/support/temp_folder.hpp"
 #include "../platform/test_support.hpp"
 #include "app/game_host.hpp"
 #include "app/headless_game.hpp"
@@ -59,7 +60,8 @@ class BootApp final : public Engine::IApplication {
 TEST(BootWindow, AFirstStartShowsConsentAndReachesTheMenu) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: run under xvfb-run";
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  const fs::path folder = ::testing::TempDir();
+  const Engine::Testing::TempFolder temp;
+  const fs::path folder = temp.Path();
 
   // The headless twin tells where the consent popup's controls are.
   glm::ivec2 agree, proceed;

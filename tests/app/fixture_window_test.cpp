@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "../engine/support/temp_folder.hpp"
 #include "../platform/test_support.hpp"
 #include "app/game_host.hpp"
 #include "app/headless_game.hpp"
@@ -67,7 +68,8 @@ class FixtureApp final : public Engine::IApplication {
 TEST(WidgetFixtureWindow, AnswersARealClickAndLooksAsHeadless) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: run under xvfb-run";
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  const std::string folder = ::testing::TempDir();
+  const Engine::Testing::TempFolder temp;
+  const std::string folder = temp.Path().string();
 
   // The headless twin tells where the button is and how the pressed screen looks.
   nlohmann::json play;
