@@ -1,6 +1,6 @@
 // A set-up level board in the real game on the headless driver: the dusk background, the frame,
-// cells, gems and conveyor of a 9 x 9 board with holes. The pictures it takes go to the test's
-// temporary folder, for a look by eye.
+// cells, gems and conveyors of a 9 x 9 board with holes, and belts carrying their gems. The
+// pictures it takes go to the test's temporary folder, for a look by eye.
 
 #include <gtest/gtest.h>
 
@@ -106,6 +106,31 @@ TEST_P(BoardScreen, ALevelLoadsFromItsFileWithTheConfiguration) {
   EXPECT_TRUE(Game::Common::SelectMatches(Game::Common::GameBoardCells(board)).empty());
   const auto size = GetParam();
   EXPECT_TRUE(game.Shot(Picture(fmt::format("level2_{}x{}.png", size.width, size.height))));
+  const auto answer = nlohmann::json::parse(game.Answer());
+  EXPECT_TRUE(answer["errors"].empty()) << answer["errors"].dump();
+}
+
+// Belts at rest and halfway through a step: a clockwise ring and an anticlockwise run.
+TEST_P(BoardScreen, ConveyorsShowTheWayTheyRunAndCarryTheirGems) {
+  const std::vector<std::string> belts = {
+      ". . . . . . . . .", ". > > > > . . . .", ". > . . > . . . .",
+      ". > . . > . . . .", ". > > > > . . . .", ". . . . . . . . .",
+      ". < < < < < < < .", ". . . . . . . . .", ". . . . . . . . .",
+  };
+  auto& board = *game.GetWorld().FindObjectOfType<GameBoard>();
+  board.InitializeObjectPools();
+  board.gameConfig.maxFieldSize = 9;
+  board.gameConfig.defaultZoomLevel = 1;
+  board.BuildLevel(
+      Game::Testing::LevelFromText(std::vector<std::string>(9, ". . . . . . . . ."), belts));
+  game.Wait(0.3);
+  const auto size = GetParam();
+  EXPECT_TRUE(game.Shot(Picture(fmt::format("conveyor_{}x{}.png", size.width, size.height))));
+  auto step = board.transporterController.UpdateTransporter(board);
+  game.Wait(0.3);
+  EXPECT_TRUE(game.Shot(Picture(fmt::format("conveyor_step_{}x{}.png", size.width, size.height))));
+  game.Wait(0.5);
+  EXPECT_TRUE(step.IsDone() && step.Result());
   const auto answer = nlohmann::json::parse(game.Answer());
   EXPECT_TRUE(answer["errors"].empty()) << answer["errors"].dump();
 }

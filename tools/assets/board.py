@@ -175,17 +175,21 @@ def hint_glow():
 # --- Conveyor belt -------------------------------------------------------------------------------
 # A belt piece is drawn as strokes along its centre line, so the straights, corners and ends are one
 # drawing. Each centre line runs a little past the cell and is cut by the sprite's edge, so pieces
-# meet without a seam. The arrows that show the belt's way are separate frames laid over the piece.
+# meet without a seam. The arrows that show the belt's way are separate frames laid over the piece:
+# big ones down the middle, which show between the gems that ride it, and small ones along both
+# rails, which a gem never covers.
 
-BELT = 96          # the belt's width, rails included
-TREAD = 78         # the moving surface between the rails
+BELT = 108         # the belt's width, rails included: nearly the cell, so the rails frame each gem
+TREAD = 76         # the moving surface between the rails
+RAIL_MARK = 48     # how far a rail's arrows run from the centre line, beyond a gem's reach
 RIDGE = 4          # the width of a ridge across the band
 TURN = HALF        # the radius of a corner's centre line: a quarter circle from side to side
 STUB = 20          # how far a centre line runs past the cell
-FLOW_FRAMES = 4    # frames of the arrows' scroll; two arrows a cell
+FLOW_FRAMES = 8    # frames of the arrows' scroll; two arrows a cell
 RAIL_DARK, RAIL, RAIL_LIGHT = "#3a4270", "#9aa6cf", "#eef2ff"
 BAND_DARK, BAND, BAND_RIDGE = "#0d2233", "#1c4256", "#2b5a70"
-ARROW, ARROW_RIM = "#ffe27a", "#6a3a00"
+ARROW, ARROW_RIM = "#ffe27a", "#6a3a00"       # on the rails
+PRINT, PRINT_RIM = "#62c3d6", "#06131f"       # printed on the band, calm where it shows by a gem
 
 # Where a piece's centre line touches the cell's edge: the middle of a side.
 SIDE = {"L": (-HALF, 0), "R": (HALF, 0), "U": (0, -HALF), "D": (0, HALF)}
@@ -269,29 +273,56 @@ def flow_path(kind):
 def chevron(x, y, heading, fade):
     shape = "M-9-25L9 0L-9 25"
     return at(x, y, f'<g opacity="{fade:.2f}">'
-              f'<path d="{shape}" fill="none" stroke="{ARROW_RIM}" stroke-width="15" stroke-linecap="round" stroke-linejoin="round" opacity=".7"/>'
-              f'<path d="{shape}" fill="none" stroke="{ARROW}" stroke-width="8" stroke-linecap="round" stroke-linejoin="round"/>'
+              f'<path d="{shape}" fill="none" stroke="{PRINT_RIM}" stroke-width="14" stroke-linecap="round" stroke-linejoin="round" opacity=".6"/>'
+              f'<path d="{shape}" fill="none" stroke="{PRINT}" stroke-width="8" stroke-linecap="round" stroke-linejoin="round"/>'
               '</g>', turn=heading)
 
 
+def rail_chevron(x, y, heading, fade):
+    shape = "M-4-4L4 0L-4 4"
+    return at(x, y, f'<g opacity="{fade:.2f}">'
+              f'<path d="{shape}" fill="none" stroke="{ARROW_RIM}" stroke-width="6" stroke-linecap="round" stroke-linejoin="round" opacity=".85"/>'
+              f'<path d="{shape}" fill="none" stroke="{ARROW}" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>'
+              '</g>', turn=heading)
+
+
+def flow_fade(kind, x):
+    if kind == "Start":   # the arrows come out of the cap at the left
+        return min(1, max(0, (x + HALF - 20) / 24))
+    if kind == "End":     # and sink into the cap at the right
+        return min(1, max(0, (HALF - 20 - x) / 24))
+    return 1.0
+
+
 def belt_flow(kind, frame):
-    """Two arrows a cell along the belt's way, moved on by a quarter of their spacing a frame.
-    An arrow that crosses the cell's edge is drawn in both cells, so the pieces pass it on."""
+    """Two arrows a cell along the belt's way, and between them one on each rail, moved on by a
+    quarter of their spacing a frame. An arrow that crosses the cell's edge is drawn in both
+    cells, so the pieces pass it on."""
     samples = flow_path(kind)
     inside = len(samples) - 2 * STUB - 1     # the line's length within the cell
     out = ""
     for k in range(-1, 3):
-        s = round((k + frame / FLOW_FRAMES) * inside / 2) + STUB
-        if not 0 <= s < len(samples):
-            continue
-        x, y, heading = samples[s]
-        fade = 1.0
-        if kind == "Start":   # the arrows come out of the cap at the left
-            fade = min(1, max(0, (x + HALF - 20) / 24))
-        if kind == "End":     # and sink into the cap at the right
-            fade = min(1, max(0, (HALF - 20 - x) / 24))
-        if fade > 0:
-            out += chevron(x, y, heading, fade)
+        for mark, offset in ((chevron, 0), (rail_chevron, .5)):
+            s = round((k + offset + frame / FLOW_FRAMES) * inside / 2) + STUB
+            if not 0 <= s < len(samples):
+                continue
+            x, y, heading = samples[s]
+            if mark is chevron:
+                fade = flow_fade(kind, x)
+                if fade > 0:
+                    out += chevron(x, y, heading, fade)
+                continue
+            # the rails lie either side of the line, across the way it heads; a turn's inner rail
+            # is too tight a curve for arrows
+            nx, ny = -math.sin(math.radians(heading)), math.cos(math.radians(heading))
+            inner = {"TurnRight": 1, "TurnLeft": -1}.get(kind, 0)
+            for side in (-1, 1):
+                if side == inner:
+                    continue
+                rx, ry = x + side * RAIL_MARK * nx, y + side * RAIL_MARK * ny
+                fade = flow_fade(kind, rx)
+                if fade > 0 and max(abs(rx), abs(ry)) < HALF + STUB:
+                    out += rail_chevron(rx, ry, heading, fade)
     return cell_document(out)
 
 

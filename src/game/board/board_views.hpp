@@ -1,8 +1,8 @@
 #pragma once
 // What the board asks of the screens above it: the level-play screen that checks the end of a
-// level and keeps booster mode, the HUD that shows the limit, score and goals, and the booster
-// bar. The screens implement these as components; the board holds them by handle and calls
-// nothing while a view is not there.
+// level and keeps booster mode, the HUD that shows the limit, score and goals, the booster bar
+// and the tutorials. The screens implement these as components; the board holds them by handle
+// and calls nothing while a view is not there.
 
 #include <string_view>
 
@@ -64,6 +64,15 @@ class IBoardBoosterBar {
   virtual ~IBoardBoosterBar() = default;
   // Shows the buttons of the boosters open at the selected level, with their counts.
   virtual void SetData(const Level& level) = 0;
+};
+
+// The tutorials of the level-play screen.
+class ITutorialManager {
+ public:
+  virtual ~ITutorialManager() = default;
+  // Runs the first tutorial that is active for the selected level to its end; completes at once
+  // when none is.
+  virtual Engine::Task<> StartTutorials() = 0;
 };
 
 // A handle to the component that implements a view; empty, or gone, gives none.

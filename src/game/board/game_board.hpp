@@ -73,6 +73,8 @@ class GameBoard final : public Engine::Component {
   ViewRef<IBoardScreen> gameScene;
   ViewRef<IBoardHud> gameUi;
   ViewRef<IBoardBoosterBar> boosterBar;
+  // Absent: the level has no tutorial.
+  ViewRef<ITutorialManager> tutorialManager;
   Engine::Ref<TilePool> tilePool;
   Engine::Ref<FxPool> fxPool;
   // Its world y is the vertical centre of the board.

@@ -1,5 +1,5 @@
 #pragma once
-// The arrows over a conveyor cell: four frames that slide the arrows a cell every half second,
+// The arrows over a conveyor cell: eight frames that slide them half a cell every half second,
 // so the way the belt runs reads even while nothing moves on it. The frame follows the time,
 // so neighbouring cells stay in step. The arrows stay hidden until the conveyor, which knows
 // its path, shows them with their kind and heading.
@@ -13,8 +13,8 @@ namespace Palvenor::Game::Common {
 class BeltFlow : public Engine::Component {
   LUMI_COMPONENT(BeltFlow)
  public:
-  static constexpr int kFrames = 4;
-  static constexpr double kFrameSeconds = 0.125;
+  static constexpr int kFrames = 8;
+  static constexpr double kFrameSeconds = 0.0625;
 
   // The flow sprite's name without its frame number, "Board/BeltFlowStraight".
   std::string kind;
