@@ -48,13 +48,6 @@ void SetAnimating(Engine::GameObject& piece, bool on) {
   if (auto* animator = piece.GetComponent<Engine::Animator>()) animator->SetEnabled(on);
 }
 
-void ReturnToPool(Engine::GameObject& piece) {
-  if (auto* pooled = piece.GetComponent<Core::PooledObject>(); pooled && pooled->pool)
-    pooled->pool->ReturnObject(piece);
-  else
-    piece.SetActive(false);
-}
-
 }  // namespace
 
 Engine::Task<> GameBoard::StartGame() {

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/layout.hpp"
 #include "game/board/board_templates.hpp"
+#include "game/board/gameplay_suggestions.hpp"
 #include "game/core/object_pool.hpp"
 #include "game/core/state_manager.hpp"
 #include "game/core/texts.hpp"
@@ -323,6 +324,8 @@ void BuildCoreGameplay(GameObject& root) {
 
   board.gameScene = scene;
   board.gameUi = ui;
+  // The hint of a possible move after a while without one.
+  root.AddComponent<GameplaySuggestions>().gameBoard = board;
 
   // The banners come from the board's effects, so a level reset takes them back.
   auto& pool = world.CreateObject("ComplimentText Pool", &board.fxPool->GetGameObject())
