@@ -73,5 +73,14 @@ inline constexpr Translations ComplimentSuper{"Super!", "Super !", "Super!", "С
 inline constexpr Translations ComplimentYummy{"Yummy!", "Délicieux !", "Lecker!", "Вкуснятина!",
                                               "¡Delicioso!"};
 
+// A level whose file the game cannot play.
+inline constexpr Translations BrokenLevelTitle{"Oops!", "Oups !", "Hoppla!", "Ой!", "¡Vaya!"};
+inline constexpr Translations BrokenLevelBody{
+    "This level could not be opened. Please try another one.",
+    "Ce niveau n'a pas pu être ouvert. Essaie un autre niveau.",
+    "Dieses Level ließ sich nicht öffnen. Versuch ein anderes.",
+    "Не удалось открыть этот уровень. Попробуй другой.",
+    "No se pudo abrir este nivel. Prueba con otro."};
+
 }  // namespace texts
 }  // namespace Palvenor::Game
