@@ -15,11 +15,14 @@
 #include "game/core/base_scene.hpp"
 #include "game/core/sound/sound_switches.hpp"
 #include "game/core/sound/sound_templates.hpp"
+#include "game/core/state_manager.hpp"
 #include "game/model/level.hpp"
 #include "game/play/booster_bar.hpp"
+#include "game/play/game_scene.hpp"
 #include "game/play/popups/buy_boosters_popup.hpp"
 #include "game/play/popups/exit_game_popup.hpp"
 #include "game/play/popups/in_game_settings_popup.hpp"
+#include "game/play/popups/level_goals_popup.hpp"
 #include "game/play/popups/regen_level_popup.hpp"
 #include "game/play/popups/special_candies_award_popup.hpp"
 #include "game/player/puzzle_match_manager.hpp"
@@ -33,16 +36,8 @@ using Game::UI::BoosterBar;
 using Game::UI::BuyBoosterButton;
 
 constexpr const char* kScene = "LevelPopupsScreen";
-constexpr float kBarY = 170;
 
-class PlayLikeScreen : public Core::BaseScene, public Game::UI::IBoosterScreen {
-  LUMI_COMPONENT(PlayLikeScreen)
- public:
-  int armed = 0;
-  Game::Common::GameBoard* BoosterBoard() override { return nullptr; }
-  void EnableBoosterMode(BuyBoosterButton&) override { ++armed; }
-};
-
+// The level-play screen from its template, its booster bar built into the slot it keeps for it.
 void BuildScene(World& world) {
   auto& prefs = Engine::Prefs();
   prefs.SetInt(Core::kSoundEnabledKey, 1);
@@ -54,26 +49,10 @@ void BuildScene(World& world) {
   auto& manager = world.CreateObject("PuzzleMatchManager");
   manager.AddComponent<Game::Common::CoinsSystem>();
   manager.AddComponent<Game::Common::PuzzleMatchManager>().lastSelectedLevel = 30;
-
-  auto& play = world.CreateObject("CoreGameplay");
-  auto& camera = world.CreateObject("Camera", &play).AddComponent<Camera>();
-  auto& canvasObject = world.CreateObject("Canvas", &play);
-  canvasObject.GetTransform().MakeRect();
-  auto& canvas = canvasObject.AddComponent<Canvas>();
-  canvas.worldCamera = camera;
-  Game::skin::Background(canvasObject);
-  auto& screen = play.AddComponent<PlayLikeScreen>();
-  screen.canvas = canvas;
-
-  auto& hud = world.CreateObject("GameUICanvas", &canvasObject);
-  hud.GetTransform().MakeRect();
-  hud.GetTransform().Stretch();
-  auto& bar = Game::UI::BuildBoosterBar(hud, screen);
-  bar.GetTransform().SetAnchors({0.5f, 0}, {0.5f, 0});
-  bar.GetTransform().SetAnchoredPosition({-60, kBarY});
-  auto& pause = Game::skin::RoundButton(hud, "SettingsButton", "Ui/Pause");
-  pause.GetTransform().SetAnchors({1, 0}, {1, 0});
-  pause.GetTransform().SetAnchoredPosition({-110, kBarY});
+  auto& root = world.Instantiate(Game::StateManager::kGameplayTemplate);
+  auto& scene = *root.GetComponent<Game::GameScene>();
+  auto& bar = Game::UI::BuildBoosterBar(*root.FindChild("Canvas/BoosterRow/BoosterBarSlot"), scene);
+  scene.gameBoard->boosterBar = bar;
 }
 
 class LevelPopupsScreen : public ::testing::TestWithParam<const char*> {
@@ -81,8 +60,12 @@ class LevelPopupsScreen : public ::testing::TestWithParam<const char*> {
   LevelPopupsScreen() : game(Options(GetParam())) {
     game.GetWorld().RegisterScene(kScene, BuildScene);
     game.GetWorld().LoadSceneNow(kScene);
-    game.Wait(0.1);
+    // A level on the board puts the HUD and the booster row in their places.
+    Game::Common::PuzzleMatchManager::instance->lastSelectedLevel = 1;
+    screen()->gameBoard->LoadLevel();
+    Game::Common::PuzzleMatchManager::instance->lastSelectedLevel = 30;
     bar()->SetData(Game::Common::Level{});
+    game.Wait(0.1);
   }
   static App::DriverOptions Options(const char* language) {
     App::DriverOptions options;
@@ -93,7 +76,7 @@ class LevelPopupsScreen : public ::testing::TestWithParam<const char*> {
     return options;
   }
   nlohmann::json Do(const std::string& line) { return nlohmann::json::parse(game.Execute(line)); }
-  PlayLikeScreen* screen() { return game.GetWorld().FindObjectOfType<PlayLikeScreen>(); }
+  Game::GameScene* screen() { return game.GetWorld().FindObjectOfType<Game::GameScene>(); }
   BoosterBar* bar() { return game.GetWorld().FindObjectOfType<BoosterBar>(); }
   template <class T>
   Ref<T> Open(const char* name) {
@@ -102,13 +85,18 @@ class LevelPopupsScreen : public ::testing::TestWithParam<const char*> {
     EXPECT_TRUE(opening.IsDone()) << name;
     return opening.Result();
   }
-  // Lets the popup settle, takes its picture and checks that every label fits.
+  // Lets the popup settle, takes its picture and checks that every label of the popups and the
+  // booster bar fits.
   void Look(const std::string& name) {
     auto answer = Do("wait 0.6");
     EXPECT_TRUE(
         game.Shot(::testing::TempDir() + fmt::format("level_popups_{}_{}.png", name, GetParam())));
-    for (const auto& text : answer["texts"])
-      EXPECT_FALSE(text["clipped"].get<bool>()) << name << ": " << text.dump();
+    std::vector<Engine::GameObject*> ours{&bar()->GetGameObject()};
+    for (const auto& entry : screen()->OpenPopups())
+      if (entry.popup) ours.push_back(entry.popup.Get());
+    for (auto* part : ours)
+      for (auto* text : part->GetComponentsInChildren<Engine::Text>())
+        EXPECT_FALSE(text->IsClipped()) << name << ": " << text->GetText();
     EXPECT_TRUE(answer["errors"].empty()) << name << ": " << answer["errors"].dump();
   }
   void CloseAll() {
@@ -123,8 +111,35 @@ class LevelPopupsScreen : public ::testing::TestWithParam<const char*> {
   App::HeadlessGame game;
 };
 
+Game::Common::Level GoalsLevel(bool scoreOnly) {
+  using namespace Game::Common;
+  Level level;
+  auto score = std::make_unique<ReachScoreGoal>();
+  score->score = 12000;
+  level.goals.push_back(std::move(score));
+  if (scoreOnly) return level;
+  auto red = std::make_unique<CollectCandyGoal>();
+  red->candyType = CandyColor::Red;
+  red->amount = 12;
+  level.goals.push_back(std::move(red));
+  auto blue = std::make_unique<CollectCandyGoal>();
+  blue->candyType = CandyColor::Blue;
+  blue->amount = 5;
+  level.goals.push_back(std::move(blue));
+  level.goals.push_back(std::make_unique<DestroyAllChocolateGoal>());
+  return level;
+}
+
 TEST_P(LevelPopupsScreen, EveryPopupLooksFinishedAndFitsItsTexts) {
   Look("booster_bar");
+
+  for (bool scoreOnly : {false, true}) {
+    static Game::Common::Level level;
+    level = GoalsLevel(scoreOnly);
+    Open<Game::LevelGoalsPopup>(Game::LevelGoalsPopup::kTemplate)->SetGoals(level);
+    Look(scoreOnly ? "goals_score_only" : "goals");
+    CloseAll();
+  }
 
   Open<Game::InGameSettingsPopup>(Game::InGameSettingsPopup::kTemplate);
   Look("pause");

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/board/game_board.hpp"
+#include "game/play/game_scene.hpp"
 #include "game/play/popups/buy_boosters_popup.hpp"
 #include "game/player/puzzle_match_manager.hpp"
 
@@ -12,10 +13,6 @@ using Common::BoosterType;
 using Common::PuzzleMatchManager;
 
 namespace {
-
-IBoosterScreen* ScreenOf(const Engine::Ref<Core::BaseScene>& scene) {
-  return dynamic_cast<IBoosterScreen*>(scene.TryGet());
-}
 
 void Refresh(const Engine::Ref<BuyBoosterButton>& button, BoosterType type) {
   if (auto* shown = button.TryGet()) shown->UpdateAmount(PuzzleMatchManager::GetBoosterCount(type));
@@ -42,8 +39,8 @@ void BuyBoosterButton::UpdateAmount(int amount) {
 }
 
 void BuyBoosterButton::OnButtonPressed() {
-  auto* screen = ScreenOf(gameScene);
-  auto* board = screen ? screen->BoosterBoard() : nullptr;
+  auto* screen = gameScene.TryGet();
+  auto* board = screen ? screen->gameBoard.TryGet() : nullptr;
   if (board && board->currentlyAwarding) return;
   TapFlow().Forget();
 }
@@ -51,7 +48,7 @@ void BuyBoosterButton::OnButtonPressed() {
 Engine::Task<> BuyBoosterButton::TapFlow() {
   // The count is read once, at the tap; the board spends one only when it applies the booster.
   if (PuzzleMatchManager::GetBoosterCount(boosterType) != 0) {
-    if (auto* screen = ScreenOf(gameScene)) screen->EnableBoosterMode(*this);
+    if (auto* screen = gameScene.TryGet()) screen->EnableBoosterMode(*this);
     co_return;
   }
   auto* scene = gameScene.TryGet();

@@ -13,26 +13,11 @@
 #include "engine/task/task.hpp"
 #include "engine/ui/text.hpp"
 #include "game/board/board_views.hpp"
-#include "game/core/base_scene.hpp"
 #include "game/model/enumerations.hpp"
+#include "game/play/game_scene.hpp"
 #include "game/player/app_manager_hooks.hpp"
 
-namespace Palvenor::Game::Common {
-class GameBoard;
-}
-
 namespace Palvenor::Game::UI {
-
-class BuyBoosterButton;
-
-// The level-play screen as its booster buttons see it: the board whose bonus phase blocks the
-// buttons, and the booster mode that a button with boosters in hand arms.
-class IBoosterScreen {
- public:
-  virtual ~IBoosterScreen() = default;
-  virtual Common::GameBoard* BoosterBoard() = 0;
-  virtual void EnableBoosterMode(BuyBoosterButton& button) = 0;
-};
 
 class BuyBoosterButton final : public Engine::Component, public Common::IBoosterButton {
   LUMI_COMPONENT(BuyBoosterButton)
@@ -41,7 +26,7 @@ class BuyBoosterButton final : public Engine::Component, public Common::IBooster
 
   Common::BoosterType boosterType = Common::BoosterType::Lollipop;
   // The level-play screen: it arms booster mode and holds the shop popup.
-  Engine::Ref<Core::BaseScene> gameScene;
+  Engine::Ref<GameScene> gameScene;
   Engine::Ref<Engine::GameObject> amountGroup;
   // Shown instead of the count while the player owns none.
   Engine::Ref<Engine::GameObject> moreGroup;
@@ -81,6 +66,6 @@ class BoosterBar final : public Engine::Component,
 
 // Builds the bar, its five buttons and their badges under parent, the buttons bound to the
 // level-play screen; the Switch and ColorBomb buttons start hidden.
-BoosterBar& BuildBoosterBar(Engine::GameObject& parent, Core::BaseScene& gameScene);
+BoosterBar& BuildBoosterBar(Engine::GameObject& parent, GameScene& gameScene);
 
 }  // namespace Palvenor::Game::UI

@@ -10,6 +10,7 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/layout.hpp"
 #include "game/play/booster_bar.hpp"
+#include "game/play/game_scene.hpp"
 #include "game/skin/skin.hpp"
 
 namespace Palvenor::Game::UI {
@@ -51,8 +52,7 @@ Engine::GameObject& PlaceBadge(Engine::GameObject& badge) {
   return badge;
 }
 
-BuyBoosterButton& BoosterButton(Engine::GameObject& bar, BoosterType type,
-                                Core::BaseScene& gameScene) {
+BuyBoosterButton& BoosterButton(Engine::GameObject& bar, BoosterType type, GameScene& gameScene) {
   const std::string name(Engine::EnumName(type));
   auto& button = skin::RoundButton(bar, name, "Ui/Bubble", kBubbleSize);
   auto& node = button.GetGameObject();
@@ -74,8 +74,9 @@ BuyBoosterButton& BoosterButton(Engine::GameObject& bar, BoosterType type,
 
 }  // namespace
 
-BoosterBar& BuildBoosterBar(Engine::GameObject& parent, Core::BaseScene& gameScene) {
-  auto& root = skin::Node(parent, "BoosterBar", {5 * kBubbleSize + 4 * kSpacing, kBubbleSize});
+BoosterBar& BuildBoosterBar(Engine::GameObject& parent, GameScene& gameScene) {
+  auto& root = skin::Node(parent, "BoosterBar");
+  root.GetTransform().Stretch();
   auto& row = root.AddComponent<Engine::HorizontalLayoutGroup>();
   row.spacing = kSpacing;
   row.childAlignment = Engine::ChildAlignment::MiddleCenter;

@@ -104,7 +104,7 @@ TEST_F(BoosterBarTest, ATapWithBoostersInHandArmsBoosterModeAndSpendsNothing) {
   Own(BoosterType::Bomb, 2);
   play.Tap(Control(BoosterType::Bomb));
   play.Wait(0.3);
-  EXPECT_EQ(play.screen->armed, std::vector{BoosterType::Bomb});
+  EXPECT_EQ(play.Armed(), BoosterType::Bomb);
   EXPECT_EQ(Owned(BoosterType::Bomb), 2);
   EXPECT_TRUE(play.screen->OpenPopups().empty());
 }
@@ -113,7 +113,7 @@ TEST_F(BoosterBarTest, ATapWithNoneOpensTheShopForThatBooster) {
   BuildLevel(30);
   Engine::Prefs().SetInt("num_coins", 1234);
   auto& shop = OpenShopWith(BoosterType::Cross);
-  EXPECT_TRUE(play.screen->armed.empty());
+  EXPECT_EQ(play.Armed(), std::nullopt);
   EXPECT_EQ(shop.boosterNameText->GetText(), "Cross");
   EXPECT_EQ(shop.boosterImage->SpriteName(), "Ui/BoosterCross");
   EXPECT_EQ(shop.boosterAmountText->GetText(), "2");
@@ -123,13 +123,12 @@ TEST_F(BoosterBarTest, ATapWithNoneOpensTheShopForThatBooster) {
 
 TEST_F(BoosterBarTest, TapsWhileTheMovesLeftBecomeBonusPiecesDoNothing) {
   BuildLevel(30);
-  auto& board = play.AddBoard();
-  board.currentlyAwarding = true;
+  play.board->currentlyAwarding = true;
   Own(BoosterType::Lollipop, 1);
   play.Tap(Control(BoosterType::Lollipop));
   play.Tap(Control(BoosterType::Cross));
   play.Wait(0.3);
-  EXPECT_TRUE(play.screen->armed.empty());
+  EXPECT_EQ(play.Armed(), std::nullopt);
   EXPECT_TRUE(play.screen->OpenPopups().empty());
 }
 
@@ -191,11 +190,13 @@ TEST_F(BoosterBarTest, TheSwitchAndColorBombButtonsWorkOnceSwitchedOn) {
   EXPECT_EQ(Common::CoinsSystem::Balance(), 400);
 
   play.Tap(Control(BoosterType::Switch));
+  play.Wait(0.1);
+  EXPECT_EQ(play.Armed(), BoosterType::Switch);
+  play.screen->DisableBoosterMode();
   Own(BoosterType::ColorBomb, 1);
-  play.Wait(0.6);
   play.Tap(Control(BoosterType::ColorBomb));
-  play.Wait(0.3);
-  EXPECT_EQ(play.screen->armed, (std::vector{BoosterType::Switch, BoosterType::ColorBomb}));
+  play.Wait(0.1);
+  EXPECT_EQ(play.Armed(), BoosterType::ColorBomb);
 }
 
 }  // namespace

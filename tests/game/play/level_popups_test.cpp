@@ -3,8 +3,11 @@
 #include "../support/play_screen_world.hpp"
 #include "game/core/sound/sprite_swapper.hpp"
 #include "game/meta/bonus_rush/bonus_rush_manager.hpp"
+#include "game/model/level.hpp"
+#include "game/play/goal_ui_element.hpp"
 #include "game/play/popups/exit_game_popup.hpp"
 #include "game/play/popups/in_game_settings_popup.hpp"
+#include "game/play/popups/level_goals_popup.hpp"
 #include "game/play/popups/regen_level_popup.hpp"
 #include "game/play/popups/special_candies_award_popup.hpp"
 
@@ -25,6 +28,49 @@ class LevelPopupsTest : public ::testing::Test {
  protected:
   PlayScreenWorld play;
 };
+
+TEST_F(LevelPopupsTest, TheGoalsPopupShowsAWidgetForEachGoalAndTheScoreBesideOrAlone) {
+  using namespace Common;
+  struct Case {
+    const char* name;
+    bool withCandies;
+    bool withScore;
+    std::size_t widgets;
+    bool scoreBeside, scoreAlone;
+  };
+  const Case cases[] = {
+      {"score only", false, true, 0, false, true},
+      {"score and candies", true, true, 2, true, false},
+      {"candies only", true, false, 2, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Level level;
+    if (c.withScore) {
+      auto score = std::make_unique<ReachScoreGoal>();
+      score->score = 4500;
+      level.goals.push_back(std::move(score));
+    }
+    for (auto colour : {CandyColor::Red, CandyColor::Green}) {
+      if (!c.withCandies) break;
+      auto candies = std::make_unique<CollectCandyGoal>();
+      candies->candyType = colour;
+      candies->amount = 9;
+      level.goals.push_back(std::move(candies));
+    }
+    auto goals = play.Open<LevelGoalsPopup>(LevelGoalsPopup::kTemplate);
+    goals->SetGoals(level);
+    auto widgets = goals->goalGroup->GetComponentsInChildren<GoalUiElement>();
+    ASSERT_EQ(widgets.size(), c.widgets);
+    for (auto* widget : widgets) EXPECT_EQ(widget->amountText->GetText(), "9");
+    EXPECT_EQ(goals->scoreGoalGroup->ActiveSelf(), c.scoreBeside);
+    EXPECT_EQ(goals->scoreGoalOnlyItem->ActiveSelf(), c.scoreAlone);
+    if (c.scoreBeside) EXPECT_EQ(goals->scoreGoalAmountText->GetText(), "4500");
+    if (c.scoreAlone) EXPECT_EQ(goals->scoreGoalOnlyItemText->GetText(), "4500");
+    goals->Close();
+    play.Wait(0.7);
+  }
+}
 
 TEST_F(LevelPopupsTest, ThePauseSwitchesShowAndFlipTheStoredValues) {
   Engine::Prefs().SetInt("sound_enabled", 1);
@@ -92,7 +138,8 @@ TEST_F(LevelPopupsTest, TheLeavePopupWarnsOfWhatLeavingWouldLose) {
     SCOPED_TRACE(c.name);
     play.app->runtimeWinStreakStep = c.streakStep;
     rushModel.IsBonusRushActive.SetValue(c.rushActive);
-    if (c.boardRushPoints) play.AddBoard().bonusRushCounter = *c.boardRushPoints;
+    play.board->GetGameObject().SetActive(c.boardRushPoints.has_value());
+    play.board->bonusRushCounter = c.boardRushPoints.value_or(0);
     auto leave = play.Open<ExitGamePopup>(ExitGamePopup::kTemplate);
     play.Wait(1.5);
     const bool warned = !c.sentence.empty();
@@ -108,8 +155,6 @@ TEST_F(LevelPopupsTest, TheLeavePopupWarnsOfWhatLeavingWouldLose) {
     }
     leave->OnCloseButtonPressed();
     play.Wait(0.7);
-    if (play.screen->board) play.world.Destroy(play.screen->board->GetGameObject());
-    play.Frame();
   }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// A level-play-like screen for the tests of level play's popups and booster bar: a game world with
-// the app manager and a sound manager, one screen canvas that a finger can tap, the HUD's canvas
-// with its pause button, the booster bar under it, and a screen that records the boosters armed
-// on it. The popup templates are the game's own.
+// A level-play screen for the tests of level play's popups and booster bar: a game world with the
+// app manager and a sound manager, one screen canvas that a finger can tap, the HUD's canvas with
+// its pause button and the booster bar under it, and the screen's controller over a plain board
+// with no level on it. The popup templates are the game's own.
 
 #include <optional>
 #include <vector>
@@ -18,22 +18,12 @@
 #include "game/core/popup.hpp"
 #include "game/core/sound/sound_manager.hpp"
 #include "game/play/booster_bar.hpp"
+#include "game/play/core_gameplay_template.hpp"
+#include "game/play/game_scene.hpp"
 #include "game/play/popups/level_popups.hpp"
 #include "game_world.hpp"
 
 namespace Palvenor::Game::Testing {
-
-class PlayScreenStub final : public Core::BaseScene, public UI::IBoosterScreen {
-  LUMI_COMPONENT(PlayScreenStub)
- public:
-  Engine::Ref<Common::GameBoard> board;
-  std::vector<Common::BoosterType> armed;
-
-  Common::GameBoard* BoosterBoard() override { return board.TryGet(); }
-  void EnableBoosterMode(UI::BuyBoosterButton& button) override {
-    armed.push_back(button.boosterType);
-  }
-};
 
 class PlayScreenWorld {
  public:
@@ -44,28 +34,34 @@ class PlayScreenWorld {
     world.AddSystem<Engine::LayoutSystem>(world);
     world.AddSystem<Engine::EventSystem>(world);
     RegisterLevelPlayPopupTemplates(world);
+    RegisterGoalWidgetTemplate(world);
     app = &game.StartManager();
     world.CreateObject("SoundManager").AddComponent<Core::SoundManager>();
+    board = &world.CreateObject("Board").AddComponent<Common::GameBoard>();
     auto& canvasObject = world.CreateObject("Canvas");
     canvasObject.AddComponent<Engine::Canvas>();
-    screen = &canvasObject.AddComponent<PlayScreenStub>();
+    screen = &canvasObject.AddComponent<GameScene>();
     screen->canvas = canvasObject.GetComponent<Engine::Canvas>();
+    screen->gameBoard = *board;
     hud = &world.CreateObject("GameUICanvas", &canvasObject);
     hud->GetTransform().MakeRect();
     hud->GetTransform().Stretch();
-    bar = &UI::BuildBoosterBar(*hud, *screen);
-    bar->GetTransform().SetAnchors({0.5f, 0}, {0.5f, 0});
-    bar->GetTransform().SetAnchoredPosition({0, 200});
+    auto& slot = world.CreateObject("BoosterBarSlot", hud);
+    slot.GetTransform().MakeRect();
+    slot.GetTransform().SetAnchors({0.5f, 0}, {0.5f, 0});
+    slot.GetTransform().SetSizeDelta({800, 300});
+    slot.GetTransform().SetAnchoredPosition({0, 200});
+    bar = &UI::BuildBoosterBar(slot, *screen);
     pause = &world.CreateObject("SettingsButton", hud);
     pause->GetTransform().MakeRect();
     Wait(0.1);
   }
 
-  // A board that the screen hands its buttons; plain, with no level on it.
-  Common::GameBoard& AddBoard() {
-    auto& board = world.CreateObject("Board").AddComponent<Common::GameBoard>();
-    screen->board = board;
-    return board;
+  // The booster armed on the screen, if any.
+  std::optional<Common::BoosterType> Armed() const {
+    auto* button = screen->currentBoosterButton.Get();
+    if (!screen->BoosterMode() || !button) return std::nullopt;
+    return button->GetBoosterType();
   }
 
   template <class T>
@@ -98,7 +94,8 @@ class PlayScreenWorld {
   GameWorld game;
   Engine::World& world = game.world;
   Common::PuzzleMatchManager* app = nullptr;
-  PlayScreenStub* screen = nullptr;
+  Common::GameBoard* board = nullptr;
+  GameScene* screen = nullptr;
   Engine::GameObject* hud = nullptr;
   UI::BoosterBar* bar = nullptr;
   Engine::GameObject* pause = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.hpp"
 #include "game/core/sound/sound_manager.hpp"
 #include "game/core/translated_text.hpp"
+#include "game/play/game_scene.hpp"
 #include "game/player/glimbet_analytics.hpp"
 #include "game/player/player_keys.hpp"
 #include "game/player/puzzle_match_manager.hpp"
@@ -99,7 +100,7 @@ Engine::Task<> BuyBoostersPopup::Purchase() {
   const BoosterType type = button->boosterType;
   const int owned = PuzzleMatchManager::GetBoosterCount(type);
   Close();
-  if (!dynamic_cast<UI::IBoosterScreen*>(parentScene.TryGet())) co_return;
+  if (!dynamic_cast<GameScene*>(parentScene.TryGet())) co_return;
 
   auto& app = *PuzzleMatchManager::instance;
   const int cost = app.gameConfig.ingameBoosterCost.at(type);
