@@ -77,11 +77,7 @@ BuyBoosterButton& BoosterButton(Engine::GameObject& bar, BoosterType type, GameS
 BoosterBar& BuildBoosterBar(Engine::GameObject& parent, GameScene& gameScene) {
   auto& root = skin::Node(parent, "BoosterBar");
   root.GetTransform().Stretch();
-  auto& row = root.AddComponent<Engine::HorizontalLayoutGroup>();
-  row.spacing = kSpacing;
-  row.childAlignment = Engine::ChildAlignment::MiddleCenter;
-  row.childForceExpandWidth = false;
-  row.childForceExpandHeight = false;
+  skin::CentredRow(root, kSpacing);
   auto& bar = root.AddComponent<BoosterBar>();
   bar.button1 = BoosterButton(root, BoosterType::Lollipop, gameScene);
   bar.button2 = BoosterButton(root, BoosterType::Bomb, gameScene);

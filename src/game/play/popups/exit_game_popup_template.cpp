@@ -25,11 +25,7 @@ void Warning(Engine::GameObject& well, ExitGamePopup& popup) {
   icons.GetTransform().SetAnchors({0, 1}, {1, 1});
   icons.GetTransform().SetPivot({0.5f, 1});
   icons.GetTransform().SetAnchoredPosition({0, -20});
-  auto& row = icons.AddComponent<Engine::HorizontalLayoutGroup>();
-  row.childAlignment = Engine::ChildAlignment::MiddleCenter;
-  row.childForceExpandWidth = false;
-  row.childForceExpandHeight = false;
-  row.spacing = 50;
+  skin::CentredRow(icons, 50);
   popup.winStreakIcon = skin::Picture(icons, "WinStreak", "Ui/StreakStep1", kIconSize);
   auto& rush = skin::Picture(icons, "BonusRush", "Ui/RushBolt", kIconSize);
   popup.bonusRushIcon = rush;

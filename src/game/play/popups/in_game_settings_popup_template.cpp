@@ -48,11 +48,7 @@ void RegisterInGameSettingsPopupTemplate(Engine::World& world) {
     auto& popup = root.AddComponent<InGameSettingsPopup>();
     skin::Dialog dialog(root, Tr(texts::PausedTitle));
     auto& well = dialog.Row("Switches", kWellHeight);
-    auto& row = well.AddComponent<Engine::HorizontalLayoutGroup>();
-    row.childAlignment = Engine::ChildAlignment::MiddleCenter;
-    row.childForceExpandWidth = false;
-    row.childForceExpandHeight = false;
-    row.spacing = 60;
+    skin::CentredRow(well, 60);
     popup.soundButton =
         Switch(well, "Sound", Tr(texts::Sound), popup, &InGameSettingsPopup::OnSoundButtonPressed);
     popup.musicButton =

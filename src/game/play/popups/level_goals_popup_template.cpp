@@ -13,12 +13,12 @@
 namespace Palvenor::Game {
 namespace {
 
-constexpr float kWellHeight = 260;
+constexpr float kWellHeight = 340;
 constexpr float kGoalSpacing = 26;
 constexpr glm::vec2 kScoreItemSize{220, 200};
 constexpr glm::vec2 kStarSize{120, 120};
 constexpr float kScoreTextSize = 48;
-constexpr glm::vec2 kOnlySize{600, 330};
+constexpr glm::vec2 kOnlySize{600, 300};
 constexpr glm::vec2 kBigStarSize{180, 180};
 constexpr float kBigScoreTextSize = 72;
 constexpr float kCaptionHeight = 60;
@@ -37,15 +37,6 @@ Engine::Text& ScoreItem(Engine::GameObject& item, glm::vec2 starSize, float text
   return score;
 }
 
-Engine::HorizontalLayoutGroup& Row(Engine::GameObject& node) {
-  auto& row = node.AddComponent<Engine::HorizontalLayoutGroup>();
-  row.childAlignment = Engine::ChildAlignment::MiddleCenter;
-  row.childForceExpandWidth = false;
-  row.childForceExpandHeight = false;
-  row.spacing = kGoalSpacing;
-  return row;
-}
-
 }  // namespace
 
 void RegisterLevelGoalsPopupTemplate(Engine::World& world) {
@@ -55,11 +46,11 @@ void RegisterLevelGoalsPopupTemplate(Engine::World& world) {
     popup.goalPrefab = kGoalWidgetTemplate;
     skin::Dialog dialog(root, Tr(texts::GoalsTitle));
 
-    // The widgets in a row of their own, and the score to reach after them.
+    // The widgets in a row of their own and the score to reach after them, or the score alone.
     auto& well = dialog.Row("Goals", kWellHeight);
-    Row(well);
+    skin::CentredRow(well, kGoalSpacing);
     auto& widgets = skin::Node(well, "Widgets", {0, kScoreItemSize.y});
-    Row(widgets);
+    skin::CentredRow(widgets, kGoalSpacing);
     widgets.AddComponent<Engine::ContentSizeFitter>().horizontalFit =
         Engine::ContentSizeFitter::Fit::PreferredSize;
     popup.goalGroup = widgets;
@@ -67,7 +58,7 @@ void RegisterLevelGoalsPopupTemplate(Engine::World& world) {
     popup.scoreGoalAmountText = ScoreItem(scoreGoal, kStarSize, kScoreTextSize);
     popup.scoreGoalGroup = scoreGoal;
 
-    auto& only = skin::Node(dialog.Body(), "ScoreOnly", kOnlySize);
+    auto& only = skin::Node(well, "ScoreOnly", kOnlySize);
     auto& caption = skin::InkLabel(only, "Caption", Tr(texts::ScoreToReach), skin::kBodyTextSize);
     caption.GetTransform().SetAnchors({0, 1}, {1, 1});
     caption.GetTransform().SetPivot({0.5f, 1});

@@ -51,11 +51,7 @@ void Pieces(Engine::GameObject& card) {
   skin::Glow(card, "Glow", kGlowSize, kGlowAlpha).GetTransform().SetAnchoredPosition({0, kPiecesY});
   auto& row = skin::Node(card, "Pieces", kPiecesSize);
   row.GetTransform().SetAnchoredPosition({0, kPiecesY});
-  auto& layout = row.AddComponent<Engine::HorizontalLayoutGroup>();
-  layout.childAlignment = Engine::ChildAlignment::MiddleCenter;
-  layout.childForceExpandWidth = false;
-  layout.childForceExpandHeight = false;
-  layout.spacing = 40;
+  skin::CentredRow(row, 40);
   for (std::size_t i = 0; i < kPieces.size(); ++i) {
     // The row places the slot; the piece bobs inside it.
     auto& slot = skin::Node(row, "Slot", kPieceSize);
