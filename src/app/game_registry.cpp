@@ -10,6 +10,7 @@
 #include "game/core/sound/sound_templates.hpp"
 #include "game/menus/consent_popup.hpp"
 #include "game/play/core_gameplay_template.hpp"
+#include "game/play/popups/level_popups.hpp"
 #include "game/skin/templates/framework_templates.hpp"
 
 namespace Palvenor::App {
@@ -21,6 +22,7 @@ void RegisterGame(Engine::World& world) {
   Game::RegisterFrameworkTemplates(world);
   Core::RegisterSoundTemplates(world);
   Game::RegisterCoreGameplayTemplate(world);
+  Game::RegisterLevelPlayPopupTemplates(world);
   Game::Popups::RegisterConsentPopupTemplate(world);
   RegisterBootScene(world);
   RegisterMenuScene(world);
