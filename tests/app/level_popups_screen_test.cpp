@@ -37,7 +37,7 @@ using Game::UI::BuyBoosterButton;
 
 constexpr const char* kScene = "LevelPopupsScreen";
 
-// The level-play screen from its template, its booster bar built into the slot it keeps for it.
+// The level-play screen from its template, with its booster bar.
 void BuildScene(World& world) {
   auto& prefs = Engine::Prefs();
   prefs.SetInt(Core::kSoundEnabledKey, 1);
@@ -49,10 +49,7 @@ void BuildScene(World& world) {
   auto& manager = world.CreateObject("PuzzleMatchManager");
   manager.AddComponent<Game::Common::CoinsSystem>();
   manager.AddComponent<Game::Common::PuzzleMatchManager>().lastSelectedLevel = 30;
-  auto& root = world.Instantiate(Game::StateManager::kGameplayTemplate);
-  auto& scene = *root.GetComponent<Game::GameScene>();
-  auto& bar = Game::UI::BuildBoosterBar(*root.FindChild("Canvas/BoosterRow/BoosterBarSlot"), scene);
-  scene.gameBoard->boosterBar = bar;
+  world.Instantiate(Game::StateManager::kGameplayTemplate);
 }
 
 class LevelPopupsScreen : public ::testing::TestWithParam<const char*> {

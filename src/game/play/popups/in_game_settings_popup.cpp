@@ -25,9 +25,23 @@ void InGameSettingsPopup::Start() {
   auto* scene = parentScene.TryGet();
   auto* popupCanvas = scene ? scene->canvas.TryGet() : nullptr;
   if (settingsButton && popupCanvas) {
-    settingsButton->SetParent(&popupCanvas->GetGameObject());
+    settingsButton_ = *settingsButton;
+    settingsButtonHome_ = settingsButton->Parent();
+    settingsButton->SetParent(&popupCanvas->GetGameObject(), true);
     settingsButton->SetAsLastSibling();
   }
+}
+
+void InGameSettingsPopup::OnDestroy() {
+  ReturnSettingsButton();
+  Popup::OnDestroy();
+}
+
+void InGameSettingsPopup::ReturnSettingsButton() {
+  auto* button = settingsButton_.TryGet();
+  auto* home = settingsButtonHome_.TryGet();
+  if (button && home) button->SetParent(home, true);
+  settingsButton_ = nullptr;
 }
 
 void InGameSettingsPopup::UpdateButtons() {
@@ -48,12 +62,7 @@ void InGameSettingsPopup::OnMusicButtonPressed() {
 void InGameSettingsPopup::OnExitButtonPressed() {
   // Once closing, a second press would ask twice.
   if (IsClosing()) return;
-  auto* settingsButton = GetWorld().Find(kSettingsButtonName);
-  auto* hudCanvas = GetWorld().Find(kHudCanvasName);
-  if (settingsButton && hudCanvas) {
-    settingsButton->SetParent(hudCanvas, true);
-    settingsButton->SetAsLastSibling();
-  }
+  ReturnSettingsButton();
   Engine::Ref<Core::BaseScene> scene = parentScene;
   Close();
   if (auto* opener = scene.TryGet())

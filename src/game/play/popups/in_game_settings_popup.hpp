@@ -13,9 +13,8 @@ class InGameSettingsPopup final : public Core::Popup {
  public:
   static constexpr const char* kTemplate = "Popups/InGameSettingsPopup";
   static constexpr const char* kExitPopupTemplate = "Popups/ExitGamePopup";
-  // The HUD's pause button and the HUD's own canvas, found by name.
+  // The HUD's pause button, found by name.
   static constexpr const char* kSettingsButtonName = "SettingsButton";
-  static constexpr const char* kHudCanvasName = "GameUICanvas";
 
   // Each carries a SpriteSwapper that shows its switch on or off.
   Engine::Ref<Core::AnimatedButton> soundButton;
@@ -31,6 +30,14 @@ class InGameSettingsPopup final : public Core::Popup {
 
  protected:
   void Start() override;
+  void OnDestroy() override;
+
+ private:
+  // The pause button goes back where the HUD keeps it, in the same place on the screen.
+  void ReturnSettingsButton();
+
+  Engine::Ref<Engine::GameObject> settingsButton_;
+  Engine::Ref<Engine::GameObject> settingsButtonHome_;
 };
 
 void RegisterInGameSettingsPopupTemplate(Engine::World& world);
