@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -330,6 +331,29 @@ class GameBoard final : public Engine::Component {
   Engine::GameObject* CreateBombGem(CandyColor color, int x, int y, bool random);
   std::vector<CandyColor> ColorsCompletingNoLine(int x, int y) const;
   CandyColor PickColor(std::vector<CandyColor> colors) const;
+
+  // Match handling, hits and gravity.
+  // The configured score of a cleared piece, block or collectable, by its kind.
+  int TileScore(const Engine::GameObject* tile) const;
+  // Back to the pool it came from; a piece without one is switched off.
+  static void ReturnToPool(Engine::GameObject& piece);
+  static void PlayBoardSound(std::string_view name);
+  // A special piece from the pool put into the cell, replacing what the cell holds.
+  Engine::GameObject* PlaceSpecialPiece(const PoolRef& pool, int x, int y);
+  bool IsHoleCell(int x, int y) const;
+  // Some piece stands, by its own cell, on a cell whose element is poisoned ice.
+  bool AnyPieceOnPoisonedIce() const;
+  // The first collectable mechanic that claims the piece; none for other pieces.
+  Mechanics::ICollectableGameMechanic* CollectableMechanicOf(const Engine::GameObject* tile) const;
+  // The pieces of the board's matches, read from their cells before anything is cleared.
+  std::vector<TileList> MatchedPieces() const;
+  // Falls of one gravity step: every piece that is not a block drops to the lowest free cell
+  // below it, over holes, down to the first block.
+  void DropPieces(double seconds);
+  // New pieces from above for the free cells down to each column's first block; true when any.
+  bool RefillColumnsFromTop(double seconds);
+  // Sends a collected item to the goal panel, where it goes back to its pool.
+  void FlyToGoalPanel(Engine::GameObject& item);
 
   Engine::CancellationSource levelLifetime_;
 };
