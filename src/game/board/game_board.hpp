@@ -332,6 +332,30 @@ class GameBoard final : public Engine::Component {
   std::vector<CandyColor> ColorsCompletingNoLine(int x, int y) const;
   CandyColor PickColor(std::vector<CandyColor> colors) const;
 
+  // Touch input, swaps and boosters (game_board_input.cpp, game_board_boosters.cpp).
+  // From an accepted move or booster until the board is at rest, no other is taken.
+  bool IsBoardBusy() const;
+  // The dragged piece and the one under the finger change cells, and the move is recorded.
+  void ExchangeForMove(Engine::GameObject& selected, Engine::GameObject& hit, bool withColors);
+  void StartCombination(Engine::GameObject& selected, Engine::GameObject& hit,
+                        std::unique_ptr<Combo> combo);
+  void StartValidSwap(Engine::GameObject& selected, Engine::GameObject& hit);
+  void StartWrongSwap(Engine::GameObject& selected, Engine::GameObject& hit);
+  Engine::Task<> FireCombination(std::shared_ptr<Combo> combo, Engine::CancellationToken level);
+  // Match handling after a swap; a swap that cleared nothing leaves the board at rest.
+  Engine::Task<> MatchAfterSwap(Engine::CancellationToken level);
+  void StartSwitchSwap(Engine::GameObject& selected, Engine::GameObject& hit,
+                       Engine::Ref<Engine::Component> button, BoosterType type);
+  void SpendBooster(BoosterType type, IBoosterButton* button);
+
+  // The end-of-level awarding (game_board_awarding.cpp).
+  Engine::Task<> ConvertMovesAsync(Engine::CancellationToken token);
+  Engine::Task<> FireAwardedAsync(Engine::CancellationToken token);
+  Engine::GameObject* FirstSpecialPiece() const;
+  int CountSpecialPieces() const;
+  void ShowTapToSkip(bool shown);
+  void EarnBonusRushProgress() const;
+
   // Match handling, hits and gravity.
   // The configured score of a cleared piece, block or collectable, by its kind.
   int TileScore(const Engine::GameObject* tile) const;

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/core/object.hpp"
 #include "engine/task/task.hpp"
 
 namespace Palvenor::Game::Common {
@@ -18,8 +19,8 @@ class Combo {
   virtual ~Combo() = default;
   // tileA is the piece that was under the finger, tileB the dragged one; when the combination
   // resolves, the swap is done and both pieces name their new cells.
-  Tile* tileA = nullptr;
-  Tile* tileB = nullptr;
+  Engine::Ref<Tile> tileA;
+  Engine::Ref<Tile> tileB;
   virtual Engine::Task<> Resolve(GameBoard& board, FxPool& fxPool) = 0;
 };
 
