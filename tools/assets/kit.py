@@ -232,6 +232,27 @@ def tick():
                     view_box="-36 -28 72 60")
 
 
+def cross():
+    """A missed goal's mark: a pink cross with the tick's outline."""
+    path = "M-18-18L18 18M18-18L-18 18"
+    return document(64, 64, outlined(path, "#8f0a4c", 13).replace('stroke="#fff"', 'stroke="#ff5c9a"'),
+                    view_box="-32 -32 64 64")
+
+
+def compliment(colours, w=600, h=190):
+    """The banner that praises a long cascade: a gold starburst behind a glossy ribbon, with
+    sparkles; its word is a label on top, so it speaks every language."""
+    cx, cy = w / 2, h / 2 + 4
+    burst = poly([(cx + x * 2.1, cy - 4 + y * .74) for x, y in star_points(h * .62, h * .44, 14)],
+                 f'fill="url(#gold)" stroke="{GOLD_DARK}" stroke-width="5"')
+    face, defs = glossy_face(w - 60, h - 70, colours, "face")
+    ribbon = at(30, 30, face + box(10, 10, w - 80, h - 90, (h - 90) / 2,
+                                   'fill="none" stroke="#fff" stroke-opacity=".4" stroke-width="3"'))
+    twinkles = "".join(sparkle(x, y, s) for x, y, s in ((48, 36, 26), (w - 56, 40, 22), (w - 90, h - 24, 18),
+                                                         (86, h - 20, 16), (cx, 14, 20)))
+    return document(w, h + LIP, burst + ribbon + twinkles, defs)
+
+
 def checkbox(size=96, r=22):
     """An empty box for a tick: a small panel, so it matches the cards it sits on."""
     body = (box(2, 2, size - 4, size - 4, r, f'fill="url(#gold)" stroke="{GOLD_DARK}" stroke-width="4"')
@@ -300,6 +321,9 @@ def sprites():
     out["Ui/Crystal"] = crystal()
     out["Ui/Star"], out["Ui/StarEmpty"] = star(True), star(False)
     out["Ui/Tick"] = tick()
+    out["Ui/Cross"] = cross()
+    for name, colours in (("Good", green), ("Super", blue), ("Yummy", pink)):
+        out[f"Ui/Compliment{name}"] = compliment(colours)
     out["Ui/CheckBox"] = checkbox()
     out["Ui/ToggleOn"] = toggle_track(green)
     out["Ui/ToggleOff"] = toggle_track(COLOURS["Grey"])

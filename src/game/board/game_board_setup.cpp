@@ -1,6 +1,6 @@
 // Building the board for a level: the level file, the mechanics' and counters' reset, the HUD,
 // the pieces in two passes (fixed pieces first, so that random gems see them), the cells and
-// elements, the camera, and a reshuffle when the opening board offers no move.
+// elements, the camera, a reshuffle when the opening board offers no move, and the conveyors.
 
 #include <algorithm>
 
@@ -61,6 +61,8 @@ void GameBoard::BuildLevel(Level newLevel) {
       [&](auto& mechanic) { mechanic.OnAfterLevelReset(*this); });
   SizeCamera();
   DetectSwapsAtSetUp();
+  transporterController = Transporter(level);
+  transporterController.UpdateTransporterSprites(*this);
   FillAbsentLevelCells();
   bonusRushCounter = 0;
 }

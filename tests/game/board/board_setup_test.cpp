@@ -136,7 +136,9 @@ TEST(BoardSetUp, ConveyorCellsLieUnderThePiecesAndOtherCellsHaveNoElement) {
   for (int i : {0, 1, 3}) {
     auto* belt = board.tileElements[i].TryGet();
     ASSERT_NE(belt, nullptr) << i;
-    EXPECT_EQ(belt->GetComponent<Engine::SpriteRenderer>()->SortingOrder(), -3);
+    const auto pictures = belt->GetComponentsInChildren<Engine::SpriteRenderer>();
+    ASSERT_FALSE(pictures.empty()) << i;
+    for (const auto* picture : pictures) EXPECT_LT(picture->SortingOrder(), 0) << i;
     EXPECT_EQ(belt->GetTransform().Position(), board.tilePositions[i]);
   }
   EXPECT_EQ(board.GetTileElement(2, 0), nullptr);

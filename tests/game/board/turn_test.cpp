@@ -111,7 +111,11 @@ class Turn : public ::testing::Test {
     engine.RegisterTemplate("Test/Cherry", [](Engine::GameObject& root) {
       root.AddComponent<Common::Collectable>().type = Common::CollectableType::Cherry;
     });
+    engine.RegisterTemplate("Test/Generator", [](Engine::GameObject& root) {
+      root.AddComponent<Common::Unbreakable>().type = Common::SpecialBlockType::GemGenerator;
+    });
     blocks = &MakePool("Test/Block");
+    generators = &MakePool("Test/Generator");
     cherries = &MakePool("Test/Cherry");
     screen = &engine.CreateObject("Screen").AddComponent<ScreenStub>();
     hud = &engine.CreateObject("Hud").AddComponent<HudStub>();
@@ -189,6 +193,7 @@ class Turn : public ::testing::Test {
   BoardWorld world;
   Core::ObjectPool* blocks = nullptr;
   Core::ObjectPool* cherries = nullptr;
+  Core::ObjectPool* generators = nullptr;
   ScreenStub* screen = nullptr;
   HudStub* hud = nullptr;
   std::set<const Engine::GameObject*> known;
@@ -440,6 +445,67 @@ TEST_F(Turn, AFallingPieceIsWhereItLandsForHitsAndAPooledOneStaysWhereItIsPut) {
   world.Run(0.5);
   EXPECT_EQ(reused.GetTransform().Position(), glm::vec2(500, 500))
       << "its old fall no longer moves it";
+}
+
+TEST_F(Turn, ASpecialPieceInAMatchHoldsTheFallBack) {
+  // gravityFallDelay is 0.2 s; a pass of plain matches lets the pieces fall at the next frame.
+  const std::pair<Strings, bool> cases[] = {{{"R  R R G", "G B G B", "B G B G"}, false},
+                                            {{"R- R R G", "G B G B", "B G B G"}, true}};
+  for (const auto& [board, held] : cases) {
+    Build(board);
+    auto turn = Board().HandleMatches(false);
+    world.Step(2);
+    EXPECT_EQ(At(0, 0) == nullptr, held) << board[0];
+    world.Run(0.2);
+    EXPECT_TRUE(At(0, 0)) << board[0];
+    EndTurn(turn);
+  }
+}
+
+TEST_F(Turn, DuringTheAwardingALoopOnlyFallsRefillsAndChecksTheEnd) {
+  Build({"R R R G", "G B G B", "B G B G"});
+  Clear(3, 2);
+  Board().currentlyAwarding = true;
+  Board().currentLimit = 3;
+  auto turn = Board().ApplyGravityAsync(0);
+  world.Run(1);
+  ASSERT_TRUE(turn.IsDone());
+  EXPECT_TRUE(At(3, 2)) << "refilled from the top";
+  EXPECT_FALSE(Common::SelectMatches(Common::GameBoardCells(Board())).empty())
+      << "no cascade is matched";
+  EXPECT_EQ(screen->endChecks, 2);
+  EXPECT_FALSE(Board().isTransporterProcessed);
+
+  // Skipping the awarding cancels its loop where it waits.
+  Engine::CancellationSource skip;
+  auto skipped = Board().ApplyGravityAsync(0.5f, skip.Token());
+  world.Run(0.1);
+  skip.Cancel();
+  world.Step(2);
+  ASSERT_TRUE(skipped.IsDone());
+  EXPECT_FALSE(skipped.IsFaulted());
+  EXPECT_FALSE(Board().isGravityInProgress);
+  EXPECT_TRUE(Board().inputLocked) << "the level has ended by then";
+  EXPECT_EQ(screen->endChecks, 2);
+}
+
+TEST_F(Turn, AGemGeneratorFillsTheCellsThatGravityCannotReach) {
+  Build({"R G R R", "G B G B", "B R B G"});
+  Place(*generators, 1, 0);
+  Clear(1, 1);
+  Clear(1, 2);
+  auto fill = Board().FillEmptyTiles();
+  world.Run(0.2);
+  EXPECT_FALSE(At(1, 1)) << "the gems are still on their way";
+  world.Run(0.2);
+  ASSERT_TRUE(fill.IsDone());
+  EXPECT_TRUE(fill.Result());
+  EXPECT_EQ(Shape(), Strings({"R X R R", "G n G B", "B n B G"}));
+
+  auto nothing = Board().FillEmptyTiles();
+  world.Run(0.1);
+  ASSERT_TRUE(nothing.IsDone());
+  EXPECT_FALSE(nothing.Result()) << "a full board needs nothing";
 }
 
 }  // namespace

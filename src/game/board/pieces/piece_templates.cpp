@@ -8,7 +8,7 @@
 #include "engine/physics/physics2d.hpp"
 #include "engine/render/renderer2d.hpp"
 #include "engine/render/world_text.hpp"
-#include "game/board/pieces/belt_flow.hpp"
+#include "game/board/conveyor/transporter_cell_template.hpp"
 #include "game/board/pieces/bomb_gem.hpp"
 #include "game/board/pieces/candy.hpp"
 #include "game/board/pieces/piece_motion.hpp"
@@ -29,8 +29,6 @@ constexpr float kTimerDiscSize = 64;
 constexpr float kTimerFontSize = 44;
 constexpr glm::vec2 kTimerBox{kCellSize, kCellSize};
 constexpr float kJumpShareOfCell = 0.2f;
-// The conveyor's arrows lie over its band and under the pieces that ride it.
-constexpr int kBeltFlowSortingOrder = -2;
 
 std::string_view Name(CandyColor color) {
   return Engine::EnumName(color);
@@ -82,15 +80,6 @@ void BuildFrame(GameObject& root) {
   }
 }
 
-void BuildBelt(GameObject& root, const char* flow) {
-  Picture(root, "Board/BeltStraightH", kPiecesLayer).SetSize({kCellSize, kCellSize});
-  auto& arrows = root.GetWorld().CreateObject("Flow", &root);
-  Picture(arrows, fmt::format("{}0", flow), kPiecesLayer, kBeltFlowSortingOrder)
-      .SetSize({kCellSize, kCellSize});
-  arrows.AddComponent<BeltFlow>().kind = flow;
-  arrows.SetActive(false);
-}
-
 }  // namespace
 
 std::string CandyTemplate(CandyColor color) {
@@ -136,10 +125,8 @@ void RegisterPieceTemplates(Engine::World& world) {
         .SetSize({kCellSize, kCellSize});
   });
   world.RegisterTemplate(kFrameTemplate, BuildFrame);
-  world.RegisterTemplate(kBeltClockwiseTemplate,
-                         [](GameObject& root) { BuildBelt(root, "Board/BeltFlowStraight"); });
-  world.RegisterTemplate(kBeltAnticlockwiseTemplate,
-                         [](GameObject& root) { BuildBelt(root, "Board/BeltFlowStraight"); });
+  world.RegisterTemplate(kBeltClockwiseTemplate, BuildTransporterCell);
+  world.RegisterTemplate(kBeltAnticlockwiseTemplate, BuildTransporterCell);
 }
 
 }  // namespace Palvenor::Game::Common

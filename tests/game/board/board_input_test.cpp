@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/renderer2d.hpp"
+#include "game/board/pieces/candy.hpp"
+#include "play_world.hpp"
+
+namespace Palvenor::Game::Testing {
+namespace {
+
+using Common::CandyColor;
+using Common::ElementType;
+using Common::GameBoard;
+using Strings = std::vector<std::string>;
+
+// Ice on the drawn ice cells while frozen; a 2x2 block's cells are the claimed pieces.
+class IceAndBlockStub final : public Common::Mechanics::IGameMechanic,
+                              public Common::Mechanics::IMoreThanOneTileSizeGameMechanic {
+ public:
+  explicit IceAndBlockStub(std::shared_ptr<bool> frozen, std::shared_ptr<Engine::GameObject*> big)
+      : frozen_(std::move(frozen)), big_(std::move(big)) {}
+  bool IsIce() const override { return *frozen_; }
+  bool IsObstacle() const override { return false; }
+  bool IsComplexObstacle(const Common::SpecialBlock*) const override { return false; }
+  bool IsCurrentMechanic(const Common::LevelTile* cell) const override {
+    return cell && cell->elementType == ElementType::Ice;
+  }
+  bool IsCurrentMechanic(const Common::Tile*) const override { return false; }
+  void Reset() override {}
+  bool IsMoreThanOneTileSize(const Engine::GameObject* tile) const override {
+    return tile && tile == *big_;
+  }
+  bool IsMoreThanOneTileSize(const Common::LevelTile*) const override { return false; }
+
+ private:
+  std::shared_ptr<bool> frozen_;
+  std::shared_ptr<Engine::GameObject*> big_;
+};
+
+// No line stands on it; the red at 3,2 swapped with the green beside it lines up three reds.
+const Strings kBoard = {"R G B Y",  //
+                        "G B Y G",  //
+                        "R R G R"};
+
+class BoardInput : public ::testing::Test {
+ protected:
+  BoardInput()
+      : play([frozen = frozen, big = big] {
+          Common::MechanicList list;
+          list.push_back(std::make_unique<IceAndBlockStub>(frozen, big));
+          return list;
+        }) {
+    board().OnTurn.AddListener([this] {
+      ++turns;
+      limitAtTurn = board().currentLimit;
+      matchedAtTurn = !board().Matches().empty();
+    });
+  }
+  GameBoard& board() { return play.Board(); }
+  Engine::GameObject* at(int x, int y) { return board().GetTile(x, y); }
+  glm::vec2 position(int x, int y) { return at(x, y)->GetTransform().Position(); }
+  glm::vec2 centre(int x, int y) { return board().tilePositions[board().CellIndex(x, y)]; }
+
+  std::shared_ptr<bool> frozen = std::make_shared<bool>(false);
+  std::shared_ptr<Engine::GameObject*> big = std::make_shared<Engine::GameObject*>(nullptr);
+  PlayWorld play;
+  int turns = 0;
+  int limitAtTurn = -1;
+  bool matchedAtTurn = false;
+};
+
+TEST_F(BoardInput, AWrongSwapSlidesThereAndBackWithAnErrorAndCostsNothing) {
+  play.Build(kBoard);
+  ASSERT_EQ(play.Rows(), TextBoard::Normalized(kBoard));
+  Engine::GameObject* red = at(0, 0);
+  Engine::GameObject* green = at(1, 0);
+  play.Drag(0, 0, 1, 0);
+  EXPECT_EQ(play.Played("Error"), 1) << "at the start of the animation";
+  EXPECT_TRUE(board().currentlySwapping);
+  play.Run(PlayWorld::kWrongSwap - GameWorld::kFrame);
+  const float near = PlayWorld::kCell / 4;
+  EXPECT_NEAR(red->GetTransform().Position().x, centre(1, 0).x, near);
+  EXPECT_NEAR(green->GetTransform().Position().x, centre(0, 0).x, near);
+  play.Drag(2, 1, 2, 2);
+  EXPECT_EQ(play.Played("Error"), 1) << "a drag during the animation is ignored";
+  play.Run(PlayWorld::kWrongSwap + 0.05);
+  EXPECT_FALSE(board().currentlySwapping);
+  EXPECT_EQ(red->GetTransform().Position(), centre(0, 0));
+  EXPECT_EQ(green->GetTransform().Position(), centre(1, 0));
+  EXPECT_EQ(at(0, 0), red);
+  EXPECT_EQ(play.Rows(), TextBoard::Normalized(kBoard));
+  EXPECT_EQ(turns, 0);
+  EXPECT_EQ(board().currentLimit, 20);
+}
+
+TEST_F(BoardInput, AValidSwapSpendsTheMoveAndRaisesTheTurnBeforeThePiecesArrive) {
+  play.Build(kBoard);
+  Engine::GameObject* dragged = at(3, 2);
+  Engine::GameObject* other = at(2, 2);
+  play.Drag(3, 2, 2, 2);
+  EXPECT_EQ(turns, 1);
+  EXPECT_EQ(limitAtTurn, 20) << "the turn is raised before the move is spent";
+  EXPECT_FALSE(matchedAtTurn);
+  EXPECT_EQ(board().currentLimit, 19);
+  EXPECT_EQ(play.hud->limits.back(), 19);
+  EXPECT_EQ(at(2, 2), dragged) << "the cells change at once";
+  EXPECT_EQ(at(3, 2), other);
+  EXPECT_EQ(board().swapDirection, Common::SwapDirection::Horizontal);
+  EXPECT_EQ(board().lastSelectedTileX, 2);
+  EXPECT_EQ(board().lastOtherSelectedTileX, 3);
+  play.Run(PlayWorld::kSwap / 2);
+  EXPECT_EQ(play.Rows()[2], "R R R G") << "nothing is matched while the pieces move";
+  EXPECT_EQ(board().gameState.collectedCandies[CandyColor::Red], 0);
+  play.Run(PlayWorld::kSwap);
+  EXPECT_EQ(board().gameState.collectedCandies[CandyColor::Red], 3);
+  play.Run(2);
+  EXPECT_FALSE(board().inputLocked);
+  EXPECT_EQ(turns, 1);
+}
+
+TEST_F(BoardInput, OnlyAMoveOfAMovesLevelSpendsAndTheCounterStopsAtZero) {
+  struct Case {
+    Common::LimitType limitType;
+    int limit;
+    int after;
+  };
+  for (const Case c : {Case{Common::LimitType::Moves, 5, 4}, Case{Common::LimitType::Moves, 0, 0},
+                       Case{Common::LimitType::Time, 30, 30}}) {
+    auto level = LevelFromText(kBoard);
+    level.limitType = c.limitType;
+    play.world.Build(std::move(level));
+    board().currentLimit = c.limit;
+    play.Drag(3, 2, 2, 2);
+    EXPECT_EQ(board().currentLimit, c.after);
+    play.Run(2);
+    EXPECT_FALSE(board().inputLocked);
+  }
+  EXPECT_EQ(turns, 3);
+}
+
+TEST_F(BoardInput, OnlyAnOrthogonalNeighbourUnderTheFingerDecides) {
+  play.Build(kBoard);
+  play.Press(1, 1);
+  play.Hold(2, 2);  // diagonal
+  play.Hold(3, 1);  // two cells away
+  EXPECT_FALSE(board().currentlySwapping);
+  EXPECT_EQ(board().selectedTile, at(1, 1)) << "the drag goes on";
+  play.Hold(1, 2);
+  EXPECT_TRUE(board().currentlySwapping);
+}
+
+TEST_F(BoardInput, IceAndBlocksAreNeitherPickedNorSwappedWith) {
+  play.Build(kBoard, {". . . .", ". i . .", ". . . ."});
+  *frozen = true;
+  play.PlaceBlock(0, 1);
+  play.Press(1, 1);
+  EXPECT_FALSE(board().selectedTile) << "a piece on ice";
+  play.Release(1, 1);
+  play.Press(0, 1);
+  EXPECT_FALSE(board().selectedTile) << "a block";
+  play.Release(0, 1);
+  play.Drag(1, 0, 1, 1);
+  EXPECT_FALSE(board().currentlySwapping) << "onto ice";
+  play.Release(1, 1);
+  play.Drag(0, 0, 0, 1);
+  EXPECT_FALSE(board().currentlySwapping) << "onto a block";
+  EXPECT_EQ(play.Played("Error"), 0);
+}
+
+TEST_F(BoardInput, TheTouchHitsTheHighestSpriteUnderTheFinger) {
+  play.Build(kBoard);
+  Engine::World& world = play.world.game.world;
+  auto cover = [&](const char* name, std::optional<int> order) -> Engine::GameObject& {
+    auto& object = world.CreateObject(name);
+    object.AddComponent<Engine::BoxCollider2D>().size = {PlayWorld::kCell, PlayWorld::kCell};
+    if (order) object.AddComponent<Engine::SpriteRenderer>().SetSortingOrder(*order);
+    object.GetTransform().SetPosition(centre(1, 1));
+    return object;
+  };
+  cover("Unsorted", std::nullopt);
+  EXPECT_EQ(board().HitTest(play.Pixel(1, 1)), at(1, 1)) << "no sprite comes last";
+  EXPECT_EQ(board().HitTest(play.Pixel(0, 0)), at(0, 0));
+  cover("Low", -1);
+  EXPECT_EQ(board().HitTest(play.Pixel(1, 1)), at(1, 1));
+  auto& overlay = cover("Overlay", 3);
+  cover("Equal", 3);
+  EXPECT_EQ(board().HitTest(play.Pixel(1, 1)), &overlay) << "equal orders keep the query's order";
+  play.Press(1, 1);
+  EXPECT_FALSE(board().selectedTile) << "an untagged cover hides the piece under it";
+  EXPECT_EQ(board().HitTest(glm::vec2{-5000, -5000}), nullptr);
+}
+
+TEST_F(BoardInput, ALeftoverSelectionThatCannotBePlayedStartsNoSwap) {
+  play.Build(kBoard, {". . . .", ". i . .", ". . . ."});
+  // Cleared from the board since it was picked.
+  play.Tap(3, 2);
+  Engine::GameObject* gone = at(3, 2);
+  ASSERT_EQ(board().selectedTile, gone);
+  board().tiles[board().CellIndex(3, 2)] = board().CreateTile(3, 2, false, false);
+  gone->SetActive(false);
+  play.Frame({.pointer = {-5000, -5000}, .down = true, .pressed = true});
+  play.Hold(0, 0);
+  EXPECT_FALSE(board().currentlySwapping);
+  play.Release(0, 0);
+  // A block, as a booster leaves the tapped piece selected.
+  board().selectedTile = &play.PlaceBlock(0, 2).GetGameObject();
+  play.Frame({.pointer = {-5000, -5000}, .down = true, .pressed = true});
+  play.Hold(1, 2);
+  EXPECT_FALSE(board().currentlySwapping);
+  play.Release(1, 2);
+  // Frozen over since it was picked.
+  play.Tap(1, 1);
+  ASSERT_EQ(board().selectedTile, at(1, 1));
+  *frozen = true;
+  play.Frame({.pointer = {-5000, -5000}, .down = true, .pressed = true});
+  play.Hold(2, 1);
+  EXPECT_FALSE(board().currentlySwapping);
+  EXPECT_EQ(turns, 0);
+  EXPECT_EQ(play.Played("Error"), 0);
+}
+
+TEST_F(BoardInput, AMissedPressKeepsTheOldSelectionForTheNextDrag) {
+  play.Build(kBoard);
+  play.Tap(3, 2);
+  play.Frame({.pointer = {-5000, -5000}, .down = true, .pressed = true});
+  play.Hold(2, 2);
+  EXPECT_EQ(turns, 1);
+}
+
+}  // namespace
+}  // namespace Palvenor::Game::Testing
