@@ -55,6 +55,7 @@ void BuildMenuScene(World& world) {
   states.States[0].camera = camera;
   states.States[0].root = levels;
   states.States[1].name = Game::StateManager::kGameplay;
+  states.States[1].onEnable.AddPersistent(scene, &Game::MenuScene::OnGameplayEnabled);
   states.tempCamera = tempCamera;
 }
 

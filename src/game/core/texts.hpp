@@ -47,5 +47,31 @@ inline constexpr Translations ConsentAgree{"I agree", "J'accepte", "Ich stimme z
 inline constexpr Translations Continue{"Continue", "Continuer", "Weiter", "Продолжить",
                                        "Continuar"};
 
+// The level-play screen.
+inline constexpr Translations Moves{"Moves", "Coups", "Züge", "Ходы", "Movimientos"};
+inline constexpr Translations Time{"Time", "Temps", "Zeit", "Время", "Tiempo"};
+inline constexpr Translations Score{"Score", "Score", "Punkte", "Очки", "Puntos"};
+// "{0}" is the level's number.
+inline constexpr Translations LevelNumber{"Level {0}", "Niveau {0}", "Level {0}", "Уровень {0}",
+                                          "Nivel {0}"};
+inline constexpr Translations SwitchPrompt{
+    "Pick two pieces side by side to swap", "Choisis deux pièces voisines à échanger",
+    "Wähle zwei benachbarte Steine zum Tauschen", "Выберите две соседние фишки для обмена",
+    "Elige dos piezas vecinas para cambiarlas"};
+inline constexpr Translations BombGemHint{
+    "Clear the bomb gem before its count reaches zero!",
+    "Détruis la gemme-bombe avant que son compteur n'atteigne zéro !",
+    "Räume den Bombenstein ab, bevor sein Zähler null erreicht!",
+    "Уберите камень-бомбу, пока его счётчик не дошёл до нуля!",
+    "¡Elimina la gema bomba antes de que su cuenta llegue a cero!"};
+inline constexpr Translations TapToSkip{"Tap to skip", "Touchez pour passer",
+                                        "Tippen zum Überspringen", "Нажмите, чтобы пропустить",
+                                        "Toca para saltar"};
+// The banners of a long cascade.
+inline constexpr Translations ComplimentGood{"Good!", "Bien !", "Gut!", "Хорошо!", "¡Bien!"};
+inline constexpr Translations ComplimentSuper{"Super!", "Super !", "Super!", "Супер!", "¡Súper!"};
+inline constexpr Translations ComplimentYummy{"Yummy!", "Délicieux !", "Lecker!", "Вкуснятина!",
+                                              "¡Delicioso!"};
+
 }  // namespace texts
 }  // namespace Palvenor::Game

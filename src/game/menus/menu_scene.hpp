@@ -8,6 +8,9 @@ namespace Palvenor::Game {
 
 class MenuScene : public Core::BaseScene {
   LUMI_COMPONENT(MenuScene)
+ public:
+  // The "gameplay" state's enable event: the level-play screen starts the selected level.
+  void OnGameplayEnabled();
 };
 
 }  // namespace Palvenor::Game

@@ -1,0 +1,108 @@
+#pragma once
+// The level-play screen's controller: it starts and restarts the selected level, passes the
+// frame's touch to the board while play is on and no popup is open, arms and disarms booster
+// mode with its dark overlay, decides after every settled turn whether the level is won, lost
+// or out of moves, and opens the end-of-level popups. It lives on the "CoreGameplay" root from
+// level to level.
+
+#include <string_view>
+
+#include "engine/tween/tween.hpp"
+#include "engine/ui/text.hpp"
+#include "game/board/board_views.hpp"
+#include "game/board/game_board.hpp"
+#include "game/core/base_scene.hpp"
+#include "game/play/compliment_text.hpp"
+#include "game/play/game_ui.hpp"
+
+namespace Palvenor::Game {
+
+// What a win stores for a level: the stars shown, and the best stars stored before and after.
+struct StarsResult {
+  int shown = 0;
+  int previous = 0;
+  int stored = 0;
+};
+// Scores the level against its thresholds and keeps the best stars and score in the store.
+StarsResult StoreLevelResult(const Common::Level& level, int score);
+
+class GameScene : public Core::BaseScene, public Common::IBoardScreen {
+  LUMI_COMPONENT(GameScene)
+ public:
+  static constexpr const char* kLevelGoalsPopup = "Popups/LevelGoalsPopup";
+  static constexpr const char* kWinPopup = "Popups/WinPopup";
+  static constexpr const char* kLosePopup = "Popups/LosePopup";
+  static constexpr const char* kNoMovesOrTimePopup = "Popups/NoMovesOrTimePopup";
+  static constexpr const char* kInGameSettingsPopup = "Popups/InGameSettingsPopup";
+  static constexpr const char* kBonusRushProgressPopup = "Popups/BonusRushProgressPopup";
+  static constexpr double kGoalsShowSeconds = 1.6;
+  static constexpr double kEndPopupDelaySeconds = 0.35;
+  static constexpr float kOverlayFadeInSeconds = 0.4f;
+  static constexpr float kOverlayFadeOutSeconds = 0.2f;
+
+  Engine::Ref<Common::GameBoard> gameBoard;
+  Engine::Ref<GameUi> gameUi;
+  Engine::Ref<Common::FxPool> fxPool;
+  bool adsExtraMovesUsed = false;
+  int extraMovesUsedIndex = 0;
+  // The dark overlay and its prompt while a booster waits for its target; each carries a
+  // canvas group.
+  Engine::Ref<Engine::Image> ingameBoosterPanel;
+  Engine::Ref<Engine::Text> ingameBoosterText;
+  bool gameStarted = false;
+  bool gameFinished = false;
+  bool boosterMode = false;
+  Common::ViewRef<Common::IBoosterButton> currentBoosterButton;
+  Engine::Tween ingameBoosterBgTweenId;
+
+  // The level being played: the board's own, taken after every load or reset.
+  Common::Level& level() const { return gameBoard->level; }
+
+  Engine::Task<> StartCoreGameplay();
+  Engine::Task<> RestartGame();
+  void StartGame();
+  void EndGame();
+  void Continue(int extraCount);
+  Engine::Task<> CheckEndGame(int bonusRushCount) override;
+  Engine::Task<> OpenWinPopup() override;
+  Engine::Task<> OpenLosePopup();
+  void OnPauseButtonPressed();
+  template <class C>
+  void EnableBoosterMode(C& button) {
+    currentBoosterButton = button;
+    ArmBooster();
+  }
+  void DisableBoosterMode() override;
+  bool BoosterMode() const { return boosterMode; }
+  bool IsBoosterMode() const override { return boosterMode; }
+  void OpenPopup(std::string_view popupName) override;
+  void ShowComplimentText(ComplimentType type);
+
+  // How long a cascade must run for a banner, and which banner it earns; none below Good.
+  static constexpr int kGoodCascade = 3;
+  static constexpr int kSuperCascade = 5;
+  static constexpr int kYummyCascade = 7;
+  // Praises the cascade the last move set off, when it ran long enough.
+  void PraiseCascade(int cascades);
+
+ protected:
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  void ArmBooster();
+  void RouteInput();
+  void SetOverlayAlpha(float alpha);
+  void SetOverlayBlocking(bool blocks);
+  void FadeInInGameBoosterOverlay();
+  void FadeOutInGameBoosterOverlay();
+  Engine::Task<> OpenWinPopupAsync();
+  Engine::Task<> OpenWinPopupInternal();
+  Engine::Task<> OpenNoMovesOrTimePopupAsync(int bonusRushCount);
+  Engine::Task<> OpenNoMovesOrTimePopup(int bonusRushCount);
+  void AdvanceFrontier();
+
+  bool poolsInitialized_ = false;
+};
+
+}  // namespace Palvenor::Game
