@@ -110,21 +110,32 @@ void GameScene::Update() {
   RouteInput();
 }
 
+GameScene::InputRoute GameScene::Route() const {
+  if (!gameStarted || gameFinished || !OpenPopups().empty()) return InputRoute::None;
+  if (!boosterMode) return InputRoute::Board;
+  auto* button = currentBoosterButton.Get();
+  if (!button) return InputRoute::None;
+  return button->GetBoosterType() == Common::BoosterType::Switch ? InputRoute::SwitchBooster
+                                                                 : InputRoute::Booster;
+}
+
 void GameScene::RouteInput() {
   auto* board = gameBoard.TryGet();
   if (!board) return;
   if (board->canSkipAwarding && GetWorld().Input().pressed) board->EndAwardingSpecialCandies();
-  if (!gameStarted || gameFinished || !OpenPopups().empty()) return;
-  if (!boosterMode) {
-    board->HandleInput();
-    return;
+  switch (Route()) {
+    case InputRoute::None:
+      break;
+    case InputRoute::Board:
+      board->HandleInput();
+      break;
+    case InputRoute::Booster:
+      board->HandleBoosterInput(*currentBoosterButton.Get());
+      break;
+    case InputRoute::SwitchBooster:
+      board->HandleSwitchBoosterInput(*currentBoosterButton.Get());
+      break;
   }
-  auto* button = currentBoosterButton.Get();
-  if (!button) return;
-  if (button->GetBoosterType() == Common::BoosterType::Switch)
-    board->HandleSwitchBoosterInput(*button);
-  else
-    board->HandleBoosterInput(*button);
 }
 
 Engine::Task<> GameScene::CheckEndGame(int bonusRushCount) {

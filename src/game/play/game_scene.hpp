@@ -82,6 +82,10 @@ class GameScene : public Core::BaseScene, public Common::IBoardScreen {
   static constexpr int kGoodCascade = 3;
   static constexpr int kSuperCascade = 5;
   static constexpr int kYummyCascade = 7;
+  // Where this frame's touch goes: nowhere before the start, after the end or under a popup.
+  enum class InputRoute { None, Board, Booster, SwitchBooster };
+  InputRoute Route() const;
+
   // Praises the cascade the last move set off, when it ran long enough.
   void PraiseCascade(int cascades);
 

@@ -2,6 +2,7 @@
 
 #include "../support/sound_world.hpp"
 #include "engine/core/world.hpp"
+#include "game/board/board_templates.hpp"
 #include "game/core/sound/sound_switches.hpp"
 #include "game/core/sound/sound_templates.hpp"
 #include "game/core/state_loader.hpp"
@@ -21,6 +22,7 @@ class StateSwitchTest : public ::testing::Test {
  protected:
   StateSwitchTest() {
     RegisterLoadingOverlayTemplate(world);
+    Common::RegisterBoardTemplates(world, {});
     RegisterCoreGameplayTemplate(world);
     Core::RegisterSoundTemplates(world);
     Engine::Prefs().SetInt(Core::kSoundEnabledKey, 1);
