@@ -1,6 +1,6 @@
 // How many moves a second the autoplay tool plays on one core: whole games of the real game on
 // the headless platform, every animation and wait running at 1/60 s a frame, the random player
-// dragging pieces as a finger does. The plain, the holed and the belted board are each measured.
+// dragging pieces as a finger does. The plain and the holed board are each measured.
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +30,6 @@ BENCHMARK(AutoplayMoves)
     ->ArgName("level")
     ->Arg(1)
     ->Arg(2)
-    ->Arg(3)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3)
     ->UseRealTime();

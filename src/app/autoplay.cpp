@@ -162,12 +162,9 @@ class Session {
     idle_ = 0;
   }
 
-  // The level-play screen's end check at rest: goals reached, or no move left.
   bool LevelEnded() {
-    GameBoard* board = board_.TryGet();
-    if (!board || !IsBoardReady(*board)) return false;
-    return AllGoalsComplete(*board) ||
-           (board->level.limitType == Game::Common::LimitType::Moves && board->currentLimit <= 0);
+    const GameBoard* board = board_.TryGet();
+    return board && LevelHasEnded(*board);
   }
 
   bool Over() {

@@ -12,6 +12,7 @@
 #include "game/board/pieces/candy.hpp"
 #include "game/board/pieces/scarab_gem.hpp"
 #include "game/board/pieces/special_block.hpp"
+#include "game/play/game_scene.hpp"
 
 namespace Palvenor::App {
 namespace {
@@ -117,7 +118,20 @@ BoardView ReadBoard(GameBoard& board) {
   return view;
 }
 
+const Game::GameScene* ScreenOf(const GameBoard& board) {
+  return dynamic_cast<const Game::GameScene*>(board.gameScene.Get());
+}
+
+bool LevelHasEnded(const GameBoard& board) {
+  const auto* screen = ScreenOf(board);
+  return screen && screen->gameStarted && screen->gameFinished;
+}
+
 bool IsBoardReady(const GameBoard& board) {
+  // A board without its screen (a test's) takes input whenever the board itself does.
+  if (const auto* screen = ScreenOf(board);
+      screen && (!screen->gameStarted || screen->gameFinished || !screen->OpenPopups().empty()))
+    return false;
   return !board.inputLocked && !board.currentlySwapping && !board.currentlyAwarding &&
          !board.isGravityInProgress && !board.BoosterMode();
 }

@@ -62,6 +62,8 @@ BoardView ReadBoard(Game::Common::GameBoard& board);
 // A swap would be accepted now: play has started and not ended, no popup is open, no booster is
 // armed, and the board is neither locked, swapping, awarding nor in a turn.
 bool IsBoardReady(const Game::Common::GameBoard& board);
+// The level-play screen has ended the level: won, lost or out of moves.
+bool LevelHasEnded(const Game::Common::GameBoard& board);
 // The exchanges of neighbours that the board would take as a move now: a possible swap or a
 // combination, with neither piece a block or on ice. Each pair once, the lower index first.
 std::vector<BoardView::Move> AcceptedMoves(Game::Common::GameBoard& board);
