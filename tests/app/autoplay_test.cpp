@@ -12,12 +12,7 @@ constexpr int kGamesPerBoard = 3;
 
 class AutoplayRun : public ::testing::TestWithParam<int> {};
 
-constexpr int kBeltedBoard = 3;
-
 TEST_P(AutoplayRun, EveryGameEndsWithoutAnError) {
-  // A gem still falling when the belt carries it on lands in the cell it fell to, one cell
-  // behind its own: the rules at rest catch it, and the belt waits for that fix.
-  if (GetParam() == kBeltedBoard) GTEST_SKIP() << "a belt's gems can be drawn a cell behind";
   App::AutoplayOptions options;
   options.bot = App::BotKind::Random;
   options.resourceFolders = {LUMIRADEL_AUTOPLAY_LEVELS_DIR, LUMIRADEL_RESOURCES_DIR};
@@ -28,7 +23,6 @@ TEST_P(AutoplayRun, EveryGameEndsWithoutAnError) {
     EXPECT_TRUE(game.errors.empty()) << "seed " << seed << ":\n" << errors;
     EXPECT_TRUE(game.ended) << "seed " << seed << (game.stuck ? " got stuck" : "");
     EXPECT_GT(game.moves, 0) << "seed " << seed;
-    if (game.won) EXPECT_GE(game.stars, 0);
   }
 }
 

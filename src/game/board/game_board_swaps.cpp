@@ -185,12 +185,17 @@ void GameBoard::RegenerateLevel() {
 void GameBoard::ReplaceWithPlainCandy(Engine::GameObject& old, int x, int y) {
   Engine::GameObject* fresh = CreateTile(x, y, false, false);
   if (!fresh) return;
-  fresh->GetTransform().SetPosition(old.GetTransform().Position());
+  const glm::vec2 shownAt = old.GetTransform().Position();
+  fresh->GetTransform().SetPosition(shownAt);
   if (auto* pooled = old.GetComponent<Core::PooledObject>(); pooled && pooled->pool)
     pooled->pool->ReturnObject(old);
   else
     old.SetActive(false);
   SetTile(fresh, x, y);
+  // The old picture may still have been on its way to the cell: the new one goes on from there.
+  const auto index = static_cast<std::size_t>(CellIndex(x, y));
+  if (index < tilePositions.size() && shownAt != tilePositions[index])
+    SlideTile(*fresh, x, y, getGravityFallSpeed()).SetEase(Engine::Ease::InQuad);
 }
 
 bool GameBoard::HasFreeSwap() const {

@@ -225,5 +225,20 @@ TEST_F(PossibleSwaps, ABoardThatNoReshuffleCanMendIsPlayedOnAfterTheLastAttempt)
   EXPECT_TRUE(published[0].empty());
 }
 
+TEST_F(PossibleSwaps, AGemReshuffledOnItsWayToItsCellGoesOnThereAndLandsInIt) {
+  world.Build({"R G", "G R"});
+  GameBoard& board = world.Board();
+  Engine::GameObject* falling = board.GetTile(0, 0);
+  const glm::vec2 cell = board.tilePositions[0];
+  falling->GetTransform().SetPosition(cell + glm::vec2(0, 2 * board.tileH));
+  board.RegenerateLevel();
+  Engine::GameObject* fresh = board.GetTile(0, 0);
+  ASSERT_NE(fresh, falling);
+  EXPECT_EQ(fresh->GetTransform().Position(), cell + glm::vec2(0, 2 * board.tileH))
+      << "the new gem is drawn where the old one was";
+  world.Run(board.getGravityFallSpeed() + 0.1);
+  EXPECT_EQ(fresh->GetTransform().Position(), cell);
+}
+
 }  // namespace
 }  // namespace Palvenor::Game::Testing

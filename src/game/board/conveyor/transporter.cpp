@@ -109,6 +109,8 @@ void Carry(Common::GameBoard& board, const Transporter::PathElement& move,
   constexpr double kStep = Transporter::kStepSeconds;
   auto& tweens = board.GetWorld().Tweens();
   const Engine::CancellationToken level = board.LevelToken();
+  // A fall still under way gives way to the belt, which carries the picture on from where it is.
+  tweens.Kill(*piece);
   if (std::abs(move.X2 - move.X1) + std::abs(move.Y2 - move.Y1) == 1) {
     tweens.MoveWorld(*piece, move.NewPosition, kStep).SetEase(Engine::Ease::InQuad).SetLink(level);
     return;
