@@ -33,3 +33,28 @@ TEST(Render, SpritesSortByLayerThenOrderAndLandWhereTheCameraSees) {
   EXPECT_FLOAT_EQ(list.vertices[4].position.x, 540 - 32);
   EXPECT_EQ(list.batches.size(), 1u) << "one texture, one batch";
 }
+
+TEST(Render, ALayersClipHoldsItsSpritesInsideAWorldRectangleAndLeavesOtherLayersWhole) {
+  World world;
+  auto& render = world.AddSystem<RenderSystem>(world);
+  render.SetSortingLayers({"Default", "Board", "Pieces"});
+  render.Sprites().Add(
+      {.name = "Gem", .texture = 7, .textureSize = {64, 64}, .pixels = {0, 0, 64, 64}});
+  world.CreateObject("Camera").AddComponent<Camera>().orthographicSize = 960;
+  world.CreateObject("piece").AddComponent<SpriteRenderer>("Gem").SetSortingLayer("Pieces");
+  world.CreateObject("cell").AddComponent<SpriteRenderer>("Gem").SetSortingLayer("Board");
+
+  // A rectangle from the centre up: world y grows upwards, pixel y downwards.
+  render.SetLayerClip("Pieces", Rect{-100, 0, 200, 100});
+  DrawList clipped;
+  world.Draw(clipped, {1080, 1920});
+  ASSERT_EQ(clipped.batches.size(), 2u);
+  EXPECT_LT(clipped.batches[0].clip.width, 0) << "the board's layer is not clipped";
+  EXPECT_EQ(clipped.batches[1].clip, (ClipRect{440, 860, 200, 100}));
+
+  render.SetLayerClip("Pieces", std::nullopt);
+  DrawList whole;
+  world.Draw(whole, {1080, 1920});
+  ASSERT_EQ(whole.batches.size(), 1u);
+  EXPECT_LT(whole.batches[0].clip.width, 0);
+}

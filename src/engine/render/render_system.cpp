@@ -68,6 +68,12 @@ int RenderSystem::LayerIndex(const std::string& name) const {
   return it == layers_.end() ? 0 : static_cast<int>(it - layers_.begin());
 }
 
+void RenderSystem::SetLayerClip(const std::string& layer, std::optional<Rect> worldRect) {
+  const auto index = static_cast<std::size_t>(LayerIndex(layer));
+  if (layerClips_.size() <= index) layerClips_.resize(index + 1);
+  layerClips_[index] = worldRect;
+}
+
 void RenderSystem::GatherNode(GameObject& object, bool underCanvas, std::vector<Unit>& units,
                               std::vector<Canvas*>& roots, int& sequence) const {
   if (!object.ActiveInHierarchy()) return;
@@ -223,7 +229,14 @@ void RenderSystem::OnDraw(DrawList& list, ImageSize output) {
     for (const Unit& unit : units) {
       if (unit.renderer) {
         if (!(camera->cullingMask & (1u << unit.renderer->GetGameObject().Layer()))) continue;
-        unit.renderer->Draw(context);
+        const auto layer = static_cast<std::size_t>(unit.layer);
+        if (layer < layerClips_.size() && layerClips_[layer]) {
+          DrawContext clipped = context;
+          clipped.clip = context.ToClip(Affine2{}, *layerClips_[layer]);
+          unit.renderer->Draw(clipped);
+        } else {
+          unit.renderer->Draw(context);
+        }
       } else if (CameraOf(*unit.canvas) == camera) {
         DrawCanvas(*unit.canvas, context);
       }

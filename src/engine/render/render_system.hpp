@@ -3,6 +3,7 @@
 // sorted by sorting layer, order and place in the hierarchy; then the canvases that belong to no
 // camera, over everything. The same order answers which graphic a touch reaches.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ class RenderSystem final : public WorldSystem {
   // Sorting layers from back to front; unknown names sort with the first.
   void SetSortingLayers(std::vector<std::string> names) { layers_ = std::move(names); }
   int LayerIndex(const std::string& name) const;
+  // The sprites of a sorting layer show only inside a world rectangle, such as pieces that enter
+  // a board from above; none shows them everywhere again.
+  void SetLayerClip(const std::string& layer, std::optional<Rect> worldRect);
 
   // The size the screen has now; the platform reports it, the headless driver sets it.
   void SetOutputSize(ImageSize size) { output_ = size; }
@@ -73,6 +77,8 @@ class RenderSystem final : public WorldSystem {
   std::vector<Camera*> frameCameras_;
   SpriteAtlas sprites_;
   std::vector<std::string> layers_{"Default"};
+  // By layer index; a layer past the end is not clipped.
+  std::vector<std::optional<Rect>> layerClips_;
   ImageSize output_{1080, 1920};
   std::size_t lastBatches_ = 0;
 };

@@ -4,7 +4,9 @@
 
 #include "engine/core/enum_names.hpp"
 #include "engine/fx/particle_system.hpp"
+#include "engine/render/render_system.hpp"
 #include "game/board/pieces/candy.hpp"
+#include "game/board/pieces/piece_templates.hpp"
 #include "game/core/sound/sound_manager.hpp"
 
 namespace Palvenor::Game::Common {
@@ -21,6 +23,8 @@ void GameBoard::Start() {
 
 void GameBoard::OnDestroy() {
   levelLifetime_.Cancel();
+  if (auto* render = GetWorld().GetSystem<Engine::RenderSystem>())
+    render->SetLayerClip(kPiecesLayer, std::nullopt);
   if (auto* sounds = Core::SoundManager::instance.TryGet()) sounds->RemoveSounds(gameSounds);
 }
 

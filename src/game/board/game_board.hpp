@@ -320,6 +320,7 @@ class GameBoard final : public Engine::Component {
   void LayOutCells();
   void CreateCellElements();
   void SizeCamera();
+  void ClipPiecesToBoard();
   void FillAbsentLevelCells();
   // Set-up's own reshuffle: it publishes every list it computes and opens no popup.
   void DetectSwapsAtSetUp();

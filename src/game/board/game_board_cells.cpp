@@ -33,6 +33,7 @@ void GameBoard::LayOutCells() {
       PlaceFromPool(tilePool->framePool, centre);
     }
   }
+  ClipPiecesToBoard();
 }
 
 void GameBoard::CreateCellElements() {

@@ -7,6 +7,7 @@
 
 #include "engine/render/render_system.hpp"
 #include "game/board/game_board.hpp"
+#include "game/board/pieces/piece_templates.hpp"
 
 namespace Palvenor::Game::Common {
 
@@ -25,6 +26,23 @@ float GameBoard::FitCamera(Engine::ImageSize screen) const {
   const float byWidth = width * aspect / 2;
   const float byHeight = height / 2;
   return std::max(byWidth, byHeight) * gameConfig.GetZoomLevel(screen);
+}
+
+// The new gems of a refill start above the board and show from the top edge of its cells on;
+// at the sides and below, a landing gem may swell past its cell.
+void GameBoard::ClipPiecesToBoard() {
+  auto* render = GetWorld().GetSystem<Engine::RenderSystem>();
+  if (!render || tilePositions.empty()) return;
+  glm::vec2 low = tilePositions.front();
+  glm::vec2 high = low;
+  for (const glm::vec2 centre : tilePositions) {
+    low = glm::min(low, centre);
+    high = glm::max(high, centre);
+  }
+  const glm::vec2 margin = glm::vec2(tileW, tileH) / 2.0f + fit.frameOutset;
+  low -= margin;
+  high += glm::vec2(margin.x, tileH / 2);
+  render->SetLayerClip(kPiecesLayer, Engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y});
 }
 
 void GameBoard::SizeCamera() {
