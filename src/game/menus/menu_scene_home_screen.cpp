@@ -113,9 +113,10 @@ void MenuSceneHomeScreen::UpdateSeasonPassButton() {
 
 void MenuSceneHomeScreen::UpdateBonusRushState() {
   auto* rush = BonusRushManager::Instance.TryGet();
-  auto* panel = bonusRushPanel.TryGet();
-  if (!rush || !panel) return;
+  if (!rush) return;
   rush->UpdateBonusRushState();
+  auto* panel = bonusRushPanel.TryGet();
+  if (!panel) return;
   const bool active = rush->IsBonusRushActive.Value();
   panel->SetActive(active);
   if (!active) return;

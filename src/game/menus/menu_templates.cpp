@@ -45,7 +45,7 @@ constexpr float kSideCaptionSize = 38;
 constexpr float kSideSpacing = 70;  // room for the caption under each button
 constexpr float kStageTop = 540;
 constexpr float kStageBottom = 380;
-constexpr float kGirlMaxScale = 1.35f;
+constexpr float kGirlMaxScale = 1.0f;
 constexpr glm::vec2 kGirlArt{520, 780};
 constexpr glm::vec2 kWandStar{438.f / 520, 1 - 176.f / 780};  // on the art, from its lower left
 constexpr glm::vec2 kPlaySize{580, 176};
