@@ -8,7 +8,7 @@
 #include "game/board/board_templates.hpp"
 #include "game/core/developer/developer_cheats.hpp"
 #include "game/core/sound/sound_templates.hpp"
-#include "game/menus/consent_popup.hpp"
+#include "game/menus/menu_templates.hpp"
 #include "game/play/core_gameplay_template.hpp"
 #include "game/play/popups/level_popups.hpp"
 #include "game/skin/templates/framework_templates.hpp"
@@ -23,7 +23,7 @@ void RegisterGame(Engine::World& world) {
   Core::RegisterSoundTemplates(world);
   Game::RegisterCoreGameplayTemplate(world);
   Game::RegisterLevelPlayPopupTemplates(world);
-  Game::Popups::RegisterConsentPopupTemplate(world);
+  Game::RegisterMenuTemplates(world);
   RegisterBootScene(world);
   RegisterMenuScene(world);
   Game::Common::RegisterBoardTemplates(world, MakeGameMechanics);

@@ -6,31 +6,12 @@
 #include "game/core/state_loader.hpp"
 #include "game/core/state_manager.hpp"
 #include "game/menus/home_scene.hpp"
-#include "game/menus/menu_scene_home_screen.hpp"
-#include "game/skin/skin.hpp"
+#include "game/menus/menu_templates.hpp"
 
 namespace Palvenor::App {
 namespace {
 
-using Engine::GameObject;
 using Engine::World;
-namespace skin = Game::skin;
-
-constexpr float kTitleSize = 150;
-constexpr float kTitleHeight = 260;
-constexpr float kTitleFromTop = 380;
-
-void BuildHomePage(GameObject& canvas) {
-  auto& page = skin::Node(canvas, "HomeScreen");
-  page.GetTransform().Stretch();
-  skin::Background(page);
-  auto& title = skin::Node(page, "Logo", {1000, kTitleHeight});
-  title.GetTransform().SetAnchors({0.5f, 1}, {0.5f, 1});
-  title.GetTransform().SetAnchoredPosition({0, -kTitleFromTop});
-  skin::Label(title, "Text", "Lumiradel", kTitleSize, skin::palette::kGold,
-              skin::palette::kPurpleLip);
-  page.AddComponent<Game::MenuSceneHomeScreen>();
-}
 
 void BuildMenuScene(World& world) {
   world.Instantiate(Game::StateLoader::kTemplate);
@@ -43,7 +24,7 @@ void BuildMenuScene(World& world) {
   canvas.worldCamera = camera;
   auto& scene = levels.AddComponent<Game::MenuScene>();
   scene.canvas = canvas;
-  BuildHomePage(canvasObject);
+  Game::BuildMenuCanvas(canvasObject, scene);
 
   auto& temp = world.CreateObject("TempCamera");
   auto& tempCamera = temp.AddComponent<Engine::Camera>();

@@ -108,5 +108,28 @@ inline constexpr Translations BrokenLevelBody{
     "Не удалось открыть этот уровень. Попробуй другой.",
     "No se pudo abrir este nivel. Prueba con otro."};
 
+// The menu: home screen, tabs, side buttons and the settings and rate-us popups.
+inline constexpr Translations Play{"Play", "Jouer", "Spielen", "Играть", "Jugar"};
+inline constexpr Translations HomeTab{"Home", "Accueil", "Start", "Главная", "Inicio"};
+inline constexpr Translations MapTab{"Map", "Carte", "Karte", "Карта", "Mapa"};
+inline constexpr Translations DailyGift{"Gift", "Cadeau", "Geschenk", "Подарок", "Regalo"};
+inline constexpr Translations SpinWheel{"Spin", "Roue", "Rad", "Колесо", "Ruleta"};
+inline constexpr Translations SeasonPass{"Pass", "Pass", "Pass", "Пропуск", "Pase"};
+inline constexpr Translations BonusRush{"Bonus Rush", "Ruée bonus", "Bonusjagd", "Бонус-гонка",
+                                        "Fiebre de bonus"};
+inline constexpr Translations SettingsTitle{"Settings", "Réglages", "Optionen", "Настройки",
+                                            "Ajustes"};
+inline constexpr Translations Help{"Help", "Aide", "Hilfe", "Помощь", "Ayuda"};
+inline constexpr Translations RateUs{"Rate us", "Notez-nous", "Bewerten", "Оценить", "Valóranos"};
+inline constexpr Translations RateTitle{"Enjoying it?", "Ça vous plaît ?", "Gefällt es dir?",
+                                        "Нравится?", "¿Te gusta?"};
+inline constexpr Translations RatePlea{
+    "If the garden makes you smile, give it five stars. It helps us grow!",
+    "Si le jardin vous fait sourire, donnez-lui cinq étoiles. Cela nous aide à grandir !",
+    "Wenn dich der Garten freut, gib ihm fünf Sterne. Das hilft uns beim Wachsen!",
+    "Если сад вас радует, поставьте ему пять звёзд. Это помогает нам расти!",
+    "Si el jardín te hace sonreír, dale cinco estrellas. ¡Nos ayuda a crecer!"};
+inline constexpr Translations Rate{"Rate", "Noter", "Bewerten", "Оценить", "Valorar"};
+
 }  // namespace texts
 }  // namespace Palvenor::Game

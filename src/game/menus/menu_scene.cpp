@@ -1,5 +1,6 @@
 #include "game/menus/menu_scene.hpp"
 
+#include "game/core/popup.hpp"
 #include "game/core/state_manager.hpp"
 #include "game/play/game_scene.hpp"
 
@@ -12,6 +13,10 @@ void MenuScene::OnGameplayEnabled() {
   if (!root) return;
   if (auto* screen = root->GetComponentInChildren<GameScene>())
     screen->StartCoreGameplay().Forget();
+}
+
+void MenuScene::OpenSettings() {
+  OpenPopupAsync<Core::Popup>(kSettingsPopup).Forget();
 }
 
 }  // namespace Palvenor::Game

@@ -1,13 +1,19 @@
 #include "game/menus/menu_scene_home_screen.hpp"
 
 #include <algorithm>
+#include <chrono>
 
 #include <fmt/format.h>
 
 #include "engine/core/services.hpp"
-#include "game/core/base_scene.hpp"
+#include "engine/core/world.hpp"
+#include "engine/ui/selectable.hpp"
 #include "game/core/popup.hpp"
 #include "game/core/state_manager.hpp"
+#include "game/core/translated_text.hpp"
+#include "game/meta/bonus_rush/bonus_rush_manager.hpp"
+#include "game/meta/daily_bonus/daily_bonus_service.hpp"
+#include "game/meta/season_pass/season_pass_manager.hpp"
 #include "game/model/file_utils.hpp"
 #include "game/player/player_keys.hpp"
 #include "game/player/puzzle_match_manager.hpp"
@@ -15,20 +21,253 @@
 namespace Palvenor::Game {
 namespace {
 
+using Common::BonusRushManager;
+using Common::PuzzleMatchManager;
+using Common::SeasonPassManager;
+
+constexpr double kHoursInDay = 24;
+
 int StoredNextLevel() {
   return static_cast<int>(Engine::Prefs().GetInt(Common::PlayerKeys::kNextLevel, 0));
 }
 
+// Clears a flag when the run that set it ends, by an error or a destroyed screen too.
+class RunFlag {
+ public:
+  explicit RunFlag(bool& flag) : flag_(flag) { flag_ = true; }
+  RunFlag(const RunFlag&) = delete;
+  RunFlag& operator=(const RunFlag&) = delete;
+  ~RunFlag() { flag_ = false; }
+
+ private:
+  bool& flag_;
+};
+
 }  // namespace
 
-void MenuSceneHomeScreen::OnEnable() {
-  auto* app = Common::PuzzleMatchManager::instance.TryGet();
-  if (!app) return;
+Engine::Task<> MenuSceneHomeScreen::UpdateState() {
+  auto* app = PuzzleMatchManager::instance.TryGet();
+  if (!app) co_return;
   app->lastSelectedLevel = StoredNextLevel();
+  // A player who has not won level 1 is taken there by the boot itself.
+  if (app->lastSelectedLevel == 1) co_return;
+  RefreshWidgets();
+  if (*sequenceRunning_) co_return;
+  co_await RunSequence();
 }
 
+void MenuSceneHomeScreen::RefreshWidgets() {
+  UpdateSeasonPassButton();
+  UpdateBonusRushState();
+  if (auto* app = PuzzleMatchManager::instance.TryGet()) app->UpdateAdsQuota();
+  UpdateNextLevel();
+  UpdateDailyBonusButton();
+  if (auto* spin = spinWheelButton.TryGet()) spin->SetActive(HasPopup(kSpinWheelPopup));
+}
+
+Engine::Task<> MenuSceneHomeScreen::RunSequence() {
+  RunFlag running(*sequenceRunning_);
+  co_await CheckDailyBonusAsync();
+  co_await HandleBonusRush();
+  co_await WaitUntilShown();
+  if (auto* season = SeasonPassManager::Instance.TryGet()) co_await season->CheckEndOfSeason();
+}
+
+bool MenuSceneHomeScreen::IsShown() const {
+  return IsAlive() && GetGameObject().ActiveInHierarchy();
+}
+
+Engine::Task<> MenuSceneHomeScreen::WaitUntilShown() {
+  if (IsShown()) co_return;
+  co_await Engine::WaitUntil([this] { return IsShown(); }, DestroyToken());
+}
+
+bool MenuSceneHomeScreen::HasPopup(const char* popupName) const {
+  return GetWorld().HasTemplate(popupName);
+}
+
+Engine::Task<> MenuSceneHomeScreen::OpenAndAwait(std::string popupName) {
+  co_await WaitUntilShown();
+  auto* onScene = scene.TryGet();
+  if (!onScene) co_return;
+  auto popup = co_await onScene->OpenPopupAsync<Core::Popup>(std::move(popupName));
+  co_await popup->ExecuteDialog();
+}
+
+void MenuSceneHomeScreen::OpenWithoutWaiting(const char* popupName) {
+  if (!HasPopup(popupName)) return;
+  if (auto* onScene = scene.TryGet()) onScene->OpenPopupAsync<Core::Popup>(popupName).Forget();
+}
+
+// ---- Widgets
+
+void MenuSceneHomeScreen::UpdateSeasonPassButton() {
+  auto* button = seasonPassButton.TryGet();
+  if (!button) return;
+  auto* season = SeasonPassManager::Instance.TryGet();
+  const bool wanted = season && season->CanSeasonStart() &&
+                      (SeasonPassManager::NeedMoreStars(SeasonPassManager::GetCurrentProgress()) ||
+                       season->CountOfAvailableRewards.Value() > 0);
+  button->SetActive(wanted && HasPopup(kSeasonPassPopup));
+}
+
+void MenuSceneHomeScreen::UpdateBonusRushState() {
+  auto* rush = BonusRushManager::Instance.TryGet();
+  if (!rush) return;
+  rush->UpdateBonusRushState();
+  auto* panel = bonusRushPanel.TryGet();
+  if (!panel) return;
+  const bool active = rush->IsBonusRushActive.Value();
+  panel->SetActive(active);
+  if (!active) return;
+  for (auto* group : {leftButtonsGroup.TryGet(), rightButtonsGroup.TryGet()})
+    if (group) group->padding.top = kButtonsTopPaddingWithRush;
+  if (auto* button = panel->GetComponent<Engine::Button>())
+    button->interactable = HasPopup(kBonusRushRewardsPopup);
+  const auto& steps = PuzzleMatchManager::instance->gameConfig.BonusRushConfiguration;
+  const auto step = static_cast<std::size_t>(rush->CurrentStep.Value());
+  const int required = step < steps.size() ? steps[step].RequiredAmount : 0;
+  const int progress = step < steps.size() ? rush->Progress.Value() : 0;
+  if (auto* fill = bonusRushFill.TryGet())
+    fill->fillAmount = required > 0 ? std::clamp(float(progress) / float(required), 0.f, 1.f) : 1;
+  if (auto* count = bonusRushCount.TryGet())
+    count->SetText(required > 0 ? fmt::format("{}/{}", progress, required) : "");
+}
+
+void MenuSceneHomeScreen::UpdateNextLevel() {
+  auto* label = nextLevelText.TryGet();
+  auto* app = PuzzleMatchManager::instance.TryGet();
+  if (!label || !app) return;
+  const int level = std::min(StoredNextLevel(), app->gameConfig.levelsCount);
+  label->SetText(fmt::format("{} {}", TranslatedText::GetLevelText(), level));
+}
+
+void MenuSceneHomeScreen::UpdateDailyBonusButton() {
+  auto* button = dailyBonusButton.TryGet();
+  if (!button) return;
+  const bool due = !DailyBonusService::HasDailyBonusKey() ||
+                   DailyBonusService::IsAvailableAndShownFirstTimeAlready();
+  button->SetActive(due && HasPopup(kDailyBonusPopup));
+}
+
+void MenuSceneHomeScreen::OpenSettings() {
+  OpenWithoutWaiting(kSettingsPopup);
+}
+
+Engine::Task<> MenuSceneHomeScreen::OpenBonusRushRewardsPopupAsync() {
+  if (!HasPopup(kBonusRushRewardsPopup)) co_return;
+  co_await OpenAndAwait(kBonusRushRewardsPopup);
+}
+
+void MenuSceneHomeScreen::OnSeasonPassButtonPressed() {
+  OpenWithoutWaiting(kSeasonPassPopup);
+}
+
+void MenuSceneHomeScreen::OnSpinWheelButtonPressed() {
+  OpenWithoutWaiting(kSpinWheelPopup);
+}
+
+void MenuSceneHomeScreen::OnDailyBonusButtonPressed() {
+  if (!*sequenceRunning_) UpdateState().Forget();
+}
+
+// ---- Daily bonus
+
+Engine::Task<> MenuSceneHomeScreen::CheckDailyBonusAsync() {
+  co_await Engine::Delay(kDailyBonusDelaySeconds, DestroyToken());
+  if (!DailyBonusService::HasDailyBonusKey()) {
+    co_await AwardDailyBonus(!*adTutorialShown_);
+    co_await Engine::EndOfFrame(DestroyToken());
+  }
+  const auto since = DailyBonusService::GetTimeFromLastDailyBonus();
+  if (!since) co_return;  // still none: the bonus could not be shown
+  const double hours = std::chrono::duration<double, std::ratio<3600>>(*since).count();
+  if (hours < kHoursInDay) {
+    if (*adTutorialShown_) co_return;
+    *adTutorialShown_ = true;
+    co_await CheckRewardedAdTutorial();
+  } else if (hours >= 2 * kHoursInDay) {
+    DailyBonusService::ClearKeys();
+    co_await AwardDailyBonus(!*adTutorialShown_);
+  } else {
+    co_await AwardDailyBonus(!*adTutorialShown_);
+  }
+}
+
+Engine::Task<> MenuSceneHomeScreen::AwardDailyBonus(bool showRewardedAdTutorial) {
+  // Without its popup the bonus waits: the claim date is written only when it can be paid.
+  if (!HasPopup(kDailyBonusPopup)) co_return;
+  co_await WaitUntilShown();
+  *adTutorialShown_ = true;
+  DailyBonusService::UpdateLastDailyBonusDate();
+  co_await OpenAndAwait(kDailyBonusPopup);
+  DailyBonusService::SetNextDailyBonusDay();
+  UpdateDailyBonusButton();
+  if (showRewardedAdTutorial) co_await CheckRewardedAdTutorial();
+}
+
+Engine::Task<> MenuSceneHomeScreen::CheckRewardedAdTutorial() {
+  auto* scroll = mainMenuScrollRect.TryGet();
+  if (scroll) {
+    scroll->StopMovement();
+    scroll->SetEnabled(false);
+  }
+  // No rewarded-ad tutorial is shown from the menu, so the check always ends empty-handed and
+  // clears the guard, and the next activation checks again.
+  *adTutorialShown_ = false;
+  co_await Engine::CompletedTask();
+  if (auto* again = mainMenuScrollRect.TryGet()) again->SetEnabled(true);
+}
+
+// ---- Bonus rush
+
+Engine::Task<> MenuSceneHomeScreen::HandleBonusRush() {
+  if (BonusRushManager::Instance->IsBonusRushFirstTimeAvailable() && HasPopup(kBonusRushPopup)) {
+    co_await OpenAndAwait(kBonusRushPopup);
+    BonusRushManager::Instance->BonusRushFirstTimeShown();
+  }
+  // The points are read after the pause, once the screen is seen: a level played meanwhile
+  // has replaced them.
+  for (;;) {
+    co_await WaitUntilShown();
+    auto* rush = BonusRushManager::Instance.TryGet();
+    if (!rush || !rush->IsBonusRushActive.Value() || rush->EarnedProgress.Value() < 1) co_return;
+    co_await Engine::Delay(kBonusRushDelaySeconds, DestroyToken());
+    if (IsShown()) break;
+  }
+  auto& rush = *BonusRushManager::Instance;
+  const auto& steps = PuzzleMatchManager::instance->gameConfig.BonusRushConfiguration;
+  int earned = rush.EarnedProgress.Value();
+  int step = rush.CurrentStep.Value();
+  int progress = rush.Progress.Value();
+  std::vector<Common::RewardItem> prizes;
+  while (earned > 0 && step < static_cast<int>(steps.size())) {
+    const auto& current = steps[static_cast<std::size_t>(step)];
+    if (progress + earned < current.RequiredAmount) break;
+    earned -= current.RequiredAmount - progress;
+    for (const auto& prize : current.Rewards) prizes.push_back({prize.type, prize.amount});
+    progress = 0;
+    ++step;
+  }
+  if (prizes.empty()) {
+    rush.CommitBonusRushProgress(false);
+    UpdateBonusRushState();
+    co_return;
+  }
+  // The prizes are granted as the claim starts; only then is the progress committed, in the
+  // same frame, so a missing reward popup keeps the points for a later visit.
+  auto claim = rush.ClaimRewards(std::move(prizes));
+  if (!claim.IsFaulted()) {
+    rush.CommitBonusRushProgress(false);
+    UpdateBonusRushState();
+  }
+  co_await std::move(claim);
+}
+
+// ---- Next level
+
 Engine::Task<> MenuSceneHomeScreen::StartNextLevelAsync(bool autoStart) {
-  auto* app = Common::PuzzleMatchManager::instance.TryGet();
+  auto* app = PuzzleMatchManager::instance.TryGet();
   if (!app) co_return;
   const int level = std::min(StoredNextLevel(), app->gameConfig.levelsCount);
   if (!Core::FileUtils::FileExists(fmt::format("Levels/{}", level))) co_return;
@@ -38,12 +277,14 @@ Engine::Task<> MenuSceneHomeScreen::StartNextLevelAsync(bool autoStart) {
       co_await states->ChangeState(StateManager::kGameplay);
     co_return;
   }
-  for (auto* scene : GetWorld().FindObjectsOfType<Core::BaseScene>()) {
-    if (!scene->IsCanvasActive()) continue;
-    auto popup = co_await scene->OpenPopupAsync<Core::Popup>(kStartLevelPopup);
-    co_await popup->ExecuteDialog();
-    co_return;
+  auto* onScene = scene.TryGet();
+  if (!onScene) {
+    for (auto* candidate : GetWorld().FindObjectsOfType<Core::BaseScene>())
+      if (candidate->IsCanvasActive()) onScene = candidate;
   }
+  if (!onScene) co_return;
+  auto popup = co_await onScene->OpenPopupAsync<Core::Popup>(kStartLevelPopup);
+  co_await popup->ExecuteDialog();
 }
 
 }  // namespace Palvenor::Game
