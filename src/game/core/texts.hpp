@@ -73,5 +73,40 @@ inline constexpr Translations ComplimentSuper{"Super!", "Super !", "Super!", "С
 inline constexpr Translations ComplimentYummy{"Yummy!", "Délicieux !", "Lecker!", "Вкуснятина!",
                                               "¡Delicioso!"};
 
+// The end of a level: out of moves, lost and won.
+inline constexpr Translations OutOfMovesTitle{"Out of moves!", "Plus de coups !",
+                                              "Keine Züge mehr!", "Ходы закончились!",
+                                              "¡Sin movimientos!"};
+inline constexpr Translations OutOfMovesOffer{
+    "So close! Play on with extra moves:", "Si près du but ! Continue avec des coups en plus :",
+    "So knapp! Spiel weiter mit Extrazügen:", "Совсем чуть-чуть! Продолжайте с новыми ходами:",
+    "¡Casi lo logras! Sigue con movimientos extra:"};
+inline constexpr Translations ExtraMovesLabel{"moves", "coups", "Züge", "ходов", "movimientos"};
+inline constexpr Translations WatchAd{"Watch a video", "Voir une vidéo", "Video ansehen",
+                                      "Смотреть видео", "Ver un vídeo"};
+inline constexpr Translations LevelFailed{"Level failed", "Niveau échoué", "Level verloren",
+                                          "Уровень не пройден", "Nivel fallido"};
+inline constexpr Translations TryAgain{"Try again", "Réessayer", "Nochmal", "Ещё раз",
+                                       "Reintentar"};
+inline constexpr Translations TakeBonuses{
+    "Take bonuses into your next try:", "Emporte des bonus pour ton prochain essai :",
+    "Nimm Boni mit in den nächsten Versuch:", "Возьмите бонусы в следующую попытку:",
+    "Lleva bonus a tu próximo intento:"};
+inline constexpr Translations StreakLost{
+    "Your win streak starts again from zero", "Ta série de victoires repart de zéro",
+    "Deine Siegesserie beginnt wieder bei null", "Серия побед начинается заново",
+    "Tu racha de victorias vuelve a empezar"};
+inline constexpr Translations ScoreNotReached{
+    "The score was not reached", "Le score n'a pas été atteint", "Die Punktzahl wurde verfehlt",
+    "Нужные очки не набраны", "No se alcanzó la puntuación"};
+inline constexpr Translations ScoreReached{"Score reached!", "Score atteint !",
+                                           "Punktzahl erreicht!", "Очки набраны!",
+                                           "¡Puntuación alcanzada!"};
+inline constexpr Translations Next{"Next", "Suivant", "Weiter", "Далее", "Siguiente"};
+inline constexpr Translations NextChest{"Next chest", "Prochain coffre", "Nächste Truhe",
+                                        "Следующий сундук", "Próximo cofre"};
+inline constexpr Translations GoodJob{"Good job!", "Bien joué !", "Gut gemacht!", "Отлично!",
+                                      "¡Buen trabajo!"};
+
 }  // namespace texts
 }  // namespace Palvenor::Game

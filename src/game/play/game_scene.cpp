@@ -66,6 +66,22 @@ void GameScene::OnEnable() {
   if (auto* board = gameBoard.TryGet()) board->InitializeObjectPools();
 }
 
+void GameScene::OnDisable() {
+  ClearLevelScreen();
+}
+
+void GameScene::ClearLevelScreen() {
+  boosterMode = false;
+  currentBoosterButton = {};
+  ingameBoosterBgTweenId.Kill();
+  SetOverlayAlpha(0);
+  SetOverlayBlocking(false);
+  const auto open = OpenPopups();
+  for (const auto& entry : open)
+    if (auto* object = entry.popup.TryGet())
+      if (auto* popup = object->GetComponent<Core::Popup>()) popup->Close();
+}
+
 Engine::Task<> GameScene::StartCoreGameplay() {
   gameBoard->LoadLevel();
   GlimbetAnalytics::LevelStart();
@@ -78,6 +94,7 @@ Engine::Task<> GameScene::RestartGame() {
   gameFinished = false;
   extraMovesUsedIndex = 0;
   adsExtraMovesUsed = false;
+  ClearLevelScreen();
   gameBoard->ResetLevelData();
   GlimbetAnalytics::LevelStart();
   Play("ShowTargets");
