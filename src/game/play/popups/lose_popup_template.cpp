@@ -12,6 +12,7 @@
 namespace Palvenor::Game::Popups {
 namespace {
 
+constexpr float kVerdictHeight = 90;
 constexpr float kStreakRowHeight = 130;
 constexpr glm::vec2 kStreakIcon{110, 110};
 constexpr float kBonusRowHeight = 230;
@@ -49,7 +50,9 @@ void RegisterLosePopupTemplate(Engine::World& world) {
     auto& popup = root.AddComponent<LosePopup>();
     skin::Dialog dialog(root, "Level");
     popup.levelText = dialog.Title();
-    dialog.Heading(Tr(texts::LevelFailed));
+    auto& verdict = skin::Node(dialog.Body(), "Verdict", {740, kVerdictHeight});
+    skin::InkLabel(verdict, "Text", Tr(texts::LevelFailed), skin::kTitleTextSize).Style().wrap =
+        false;
     popup.scoreText = ScoreLine(dialog);
     GoalsWell(dialog, popup, Tr(texts::ScoreNotReached));
     EmptyStreak(dialog, popup);

@@ -76,6 +76,7 @@ void NoMovesOrTimePopup::Start() {
       wallet->coinsChanged.Subscribe(this, [this](const int& coins) { OnCoinsChanged(coins); });
   if (auto* moves = numExtraMovesText.TryGet())
     moves->SetText(fmt::format("+{}", gameConfig.numExtraMoves));
+  if (auto* ad = adMovesText.TryGet()) ad->SetText(fmt::format("+{}", gameConfig.numExtraMovesAds));
 }
 
 void NoMovesOrTimePopup::SetGameScene(GameScene& scene) {

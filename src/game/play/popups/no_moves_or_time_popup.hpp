@@ -42,6 +42,8 @@ class NoMovesOrTimePopup final : public Core::Popup, public INoMovesView {
   // Coins burst from the buy button when moves are bought.
   Engine::Ref<Engine::GameObject> coinParticles;
   Engine::Ref<Engine::GameObject> extraMovesForAds;
+  // The moves a video gives, on the ad button.
+  Engine::Ref<Engine::Text> adMovesText;
   Engine::Ref<GameScene> gameScene;
   bool firstExitTry = true;
   int tempBonusRushCount = 0;

@@ -15,7 +15,7 @@ namespace Palvenor::Game::Popups {
 namespace {
 
 constexpr float kCoinRowHeight = 90;
-constexpr glm::vec2 kBubbleSize{230, 230};
+constexpr glm::vec2 kBubbleSize{260, 260};
 constexpr float kMovesTextSize = 96;
 constexpr float kMovesWordSize = 38;
 constexpr float kOfferHeight = 120;
@@ -36,11 +36,11 @@ void Moves(skin::Dialog& dialog, NoMovesOrTimePopup& popup) {
   skin::Glow(group, "Glow", {360, 300}, 0.3f);
   auto& bubble = skin::Picture(group, "Bubble", "Ui/Bubble", kBubbleSize);
   auto& number = skin::Label(bubble.GetGameObject(), "Number", "+5", kMovesTextSize);
-  number.GetTransform().Stretch(20, 60, 20, 30);
+  number.GetTransform().Stretch(20, 70, 20, 36);
   popup.numExtraMovesText = number;
   auto& word =
       skin::Label(bubble.GetGameObject(), "Word", Tr(texts::ExtraMovesLabel), kMovesWordSize);
-  word.GetTransform().Stretch(30, 40, 30, 130);
+  word.GetTransform().Stretch(12, 46, 12, 150);
   popup.title2Text = word;
 }
 
@@ -90,6 +90,15 @@ void Buttons(skin::Dialog& dialog, NoMovesOrTimePopup& popup) {
                       kAdButton);
   skin::OnClick(ad, popup, &NoMovesOrTimePopup::OnPlayForAdButtonPressed);
   popup.extraMovesForAds = ad.GetGameObject();
+  // The moves a video gives, on a badge at the button's end.
+  auto& badge = skin::Node(ad.GetGameObject(), "Moves", {110, 80});
+  badge.GetTransform().SetAnchors({1, 1}, {1, 1});
+  badge.GetTransform().SetAnchoredPosition({-10, -6});
+  badge.AddComponent<Engine::Image>("Ui/BadgePlus").preserveAspect = true;
+  badge.GetComponent<Engine::Image>()->SetSprite("Ui/BadgeCount");
+  badge.GetComponent<Engine::Image>()->raycastTarget = false;
+  popup.adMovesText =
+      skin::Label(badge, "Count", "+3", 38, skin::palette::kWhite, skin::palette::kPinkLip);
   dialog.CloseButton(popup, &NoMovesOrTimePopup::OnExitButtonPressed)
       .GetGameObject()
       .SetName("Exit");
