@@ -94,9 +94,9 @@ void Buttons(skin::Dialog& dialog, NoMovesOrTimePopup& popup) {
   auto& badge = skin::Node(ad.GetGameObject(), "Moves", {110, 80});
   badge.GetTransform().SetAnchors({1, 1}, {1, 1});
   badge.GetTransform().SetAnchoredPosition({-10, -6});
-  badge.AddComponent<Engine::Image>("Ui/BadgePlus").preserveAspect = true;
-  badge.GetComponent<Engine::Image>()->SetSprite("Ui/BadgeCount");
-  badge.GetComponent<Engine::Image>()->raycastTarget = false;
+  auto& back = badge.AddComponent<Engine::Image>("Ui/BadgeCount");
+  back.preserveAspect = true;
+  back.raycastTarget = false;
   popup.adMovesText =
       skin::Label(badge, "Count", "+3", 38, skin::palette::kWhite, skin::palette::kPinkLip);
   dialog.CloseButton(popup, &NoMovesOrTimePopup::OnExitButtonPressed)
