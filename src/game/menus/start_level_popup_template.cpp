@@ -37,10 +37,10 @@ constexpr float kBonusRowHeight = 240;
 constexpr float kBonusSpacing = 64;
 
 constexpr float kStreakRowHeight = 210;
-constexpr glm::vec2 kStreakRewardSize{150, 150};
-constexpr float kStreakRewardX = -268;
-constexpr glm::vec2 kStreakTitleAt{-14, 46};
-constexpr glm::vec2 kStreakTitleSize{400, 60};
+constexpr glm::vec2 kStreakRewardSize{140, 140};
+constexpr float kStreakRewardX = -280;
+constexpr glm::vec2 kStreakTitleAt{-10, 46};
+constexpr glm::vec2 kStreakTitleSize{380, 60};
 constexpr glm::vec2 kStreakScaleAt{-40, -32};
 constexpr glm::vec2 kStreakScaleSize{300, 51};
 constexpr glm::vec2 kStreakCountAt{170, -32};
