@@ -107,6 +107,29 @@ inline constexpr Translations NextChest{"Next chest", "Prochain coffre", "Nächs
                                         "Следующий сундук", "Próximo cofre"};
 inline constexpr Translations GoodJob{"Good job!", "Bien joué !", "Gut gemacht!", "Отлично!",
                                       "¡Buen trabajo!"};
+// The pre-level popup and the win streak's explanation.
+inline constexpr Translations PreLevelPlay{"Play", "Jouer", "Spielen", "Играть", "Jugar"};
+inline constexpr Translations PreLevelBonuses{"Pick your bonuses", "Choisis tes bonus",
+                                              "Wähle deine Boni", "Выбери бонусы",
+                                              "Elige tus bonos"};
+inline constexpr Translations WinStreakTitle{"Win streak", "Série de victoires", "Siegesserie",
+                                             "Серия побед", "Racha de victorias"};
+inline constexpr Translations WinStreakExplained{
+    "Win levels in a row: each win in the streak puts more bonuses on the board at the start of "
+    "the next level. Losing or leaving a level ends the streak.",
+    "Gagne des niveaux d'affilée : chaque victoire de la série place plus de bonus sur le plateau "
+    "au début du niveau suivant. Perdre ou quitter un niveau met fin à la série.",
+    "Gewinne Level hintereinander: Jeder Sieg der Serie legt zu Beginn des nächsten Levels mehr "
+    "Boni aufs Spielfeld. Verlierst oder verlässt du ein Level, endet die Serie.",
+    "Проходи уровни подряд: каждая победа серии кладёт больше бонусов на поле в начале "
+    "следующего уровня. Проигрыш или выход из уровня прерывает серию.",
+    "Gana niveles seguidos: cada victoria de la racha pone más bonos en el tablero al empezar el "
+    "siguiente nivel. Perder o abandonar un nivel termina la racha."};
+// "{0}" is the number of wins in a row; Russian counts 1, 2 and 3 alike.
+inline constexpr Translations WinStreakInARow{"{0} in a row", "{0} d'affilée", "{0} in Folge",
+                                              "{0} подряд", "{0} seguidas"};
+inline constexpr Translations WinStreakGotIt{"Got it", "Compris", "Verstanden", "Понятно",
+                                             "Entendido"};
 
 }  // namespace texts
 }  // namespace Palvenor::Game

@@ -26,7 +26,9 @@ void LosePopup::Start() {
 }
 
 void LosePopup::OnRepeatButtonPressed() {
-  if (TakeAction()) ReplayGame();
+  if (!TakeAction()) return;
+  KeepBonusSelections(GetGameObject());
+  ReplayGame();
 }
 
 void LosePopup::CloseButtonPressed() {

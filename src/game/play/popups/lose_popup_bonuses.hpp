@@ -7,9 +7,10 @@
 
 namespace Palvenor::Game::Popups {
 
-// Builds the toggles into the row; returns their objects. None while the game has no toggle to
-// offer, and then the row stays hidden.
+// Builds the toggles into the row; returns their objects.
 std::vector<Engine::GameObject*> BuildBonusButtons(Engine::GameObject& row);
 void SetBonusButtonScene(Engine::GameObject& button, Core::BaseScene& scene);
+// The replay the popup starts takes the bonuses its toggles show selected.
+void KeepBonusSelections(Engine::GameObject& popup);
 
 }  // namespace Palvenor::Game::Popups

@@ -15,7 +15,7 @@ namespace {
 constexpr float kVerdictHeight = 90;
 constexpr float kStreakRowHeight = 130;
 constexpr glm::vec2 kStreakIcon{110, 110};
-constexpr float kBonusRowHeight = 230;
+constexpr float kBonusRowHeight = 290;
 
 void EmptyStreak(skin::Dialog& dialog, LosePopup& popup) {
   auto& row = skin::Node(dialog.Body(), "EmptyWinStreak", {740, kStreakRowHeight});
@@ -30,13 +30,13 @@ void EmptyStreak(skin::Dialog& dialog, LosePopup& popup) {
 
 void Bonuses(skin::Dialog& dialog, LosePopup& popup) {
   auto& row = dialog.Row("Bonuses", kBonusRowHeight);
-  auto& caption = skin::InkLabel(row, "Caption", Tr(texts::TakeBonuses), 40);
+  auto& caption = skin::InkLabel(row, "Caption", Tr(texts::TakeBonuses), 38);
   caption.GetTransform().SetAnchors({0, 1}, {1, 1});
   caption.GetTransform().SetPivot({0.5f, 1});
-  caption.GetTransform().SetSizeDelta({-40, 60});
+  caption.GetTransform().SetSizeDelta({-40, 96});
   caption.GetTransform().SetAnchoredPosition({0, -10});
   auto& buttons = skin::Node(row, "Buttons");
-  buttons.GetTransform().Stretch(20, 10, 20, 70);
+  buttons.GetTransform().Stretch(20, 10, 20, 100);
   CentredRow(buttons, 40);
   for (auto* button : BuildBonusButtons(buttons)) popup.bonusSelectionButtons.emplace_back(*button);
   if (popup.bonusSelectionButtons.empty()) row.SetActive(false);
