@@ -69,7 +69,7 @@ void NoMovesOrTimePopup::Start() {
     ads->Rewarded().Subscribe(this, [this](const AdReward&) { OnAdRewardedEvent(); });
   }
   const bool adUsed = gameScene && gameScene->adsExtraMovesUsed;
-  ShowAdOffer(!adUsed && ads && ads->IsRewardedVideoAvailable());
+  ShowAdOffer(!adUsed && !IsTimeLevel() && ads && ads->IsRewardedVideoAvailable());
   if (auto* label = numCoinsText.TryGet()) label->SetText(Grouped(StoredInt("num_coins")));
   if (auto* app = Common::PuzzleMatchManager::instance.TryGet())
     if (auto* wallet = app->coinsSystem.TryGet())
@@ -85,7 +85,10 @@ void NoMovesOrTimePopup::SetGameScene(GameScene& scene) {
   auto* app = Common::PuzzleMatchManager::instance.TryGet();
   if (!label || !app) return;
   if (IsTimeLevel()) {
+    // A time level has no moves to sell: neither offer is shown.
     label->SetText("");
+    if (auto* button = label->GetGameObject().Parent()) button->SetActive(false);
+    ShowAdOffer(false);
     return;
   }
   label->SetText(Grouped(PriceOf(app->gameConfig.extraMovesCost, scene.extraMovesUsedIndex)));
@@ -144,7 +147,7 @@ void NoMovesOrTimePopup::OnAdRewardedEvent() {
 
 void NoMovesOrTimePopup::OnAdAvailableEvent() {
   auto* scene = GetWorld().FindObjectOfType<GameScene>();
-  if (scene && !scene->adsExtraMovesUsed) ShowAdOffer(true);
+  if (scene && !scene->adsExtraMovesUsed && !IsTimeLevel()) ShowAdOffer(true);
 }
 
 void NoMovesOrTimePopup::OnAdUnavailableEvent() {
