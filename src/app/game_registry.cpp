@@ -9,7 +9,9 @@
 #include "game/core/developer/developer_cheats.hpp"
 #include "game/core/sound/sound_templates.hpp"
 #include "game/menus/menu_templates.hpp"
+#include "game/menus/pre_level_popups.hpp"
 #include "game/play/core_gameplay_template.hpp"
+#include "game/play/popups/end_popups.hpp"
 #include "game/play/popups/level_popups.hpp"
 #include "game/skin/templates/framework_templates.hpp"
 
@@ -24,6 +26,8 @@ void RegisterGame(Engine::World& world) {
   Game::RegisterCoreGameplayTemplate(world);
   Game::RegisterLevelPlayPopupTemplates(world);
   Game::RegisterMenuTemplates(world);
+  Game::Popups::RegisterEndOfLevelPopupTemplates(world);
+  Game::Popups::RegisterPreLevelPopupTemplates(world);
   RegisterBootScene(world);
   RegisterMenuScene(world);
   Game::Common::RegisterBoardTemplates(world, MakeGameMechanics);

@@ -2,6 +2,8 @@
 // and the rewards of the win streak land one after another on random gems, and the board
 // publishes its first possible moves. Also the limit's small entries and the wait for a turn.
 
+#include <array>
+
 #include "engine/anim/animator.hpp"
 #include "engine/core/services.hpp"
 #include "engine/core/world.hpp"
@@ -52,6 +54,13 @@ void SetAnimating(Engine::GameObject& piece, bool on) {
 
 Engine::Task<> GameBoard::StartGame() {
   const Engine::CancellationToken token = LevelToken();
+  // The bonuses chosen for this play belong to it alone: taken now, they are neither left for
+  // the next level when this one is left during its tutorial, nor spent twice.
+  std::array<bool, kBonusTypeCount> chosen{};
+  if (auto* manager = PuzzleMatchManager::instance.TryGet()) {
+    chosen = manager->bonusSelection;
+    manager->bonusSelection.fill(false);
+  }
   inputLocked = false;
   if (auto* tutorials = tutorialManager.Get()) co_await tutorials->StartTutorials();
   co_await Engine::WaitUntil([this] { return !inputLocked; }, token);
@@ -59,12 +68,14 @@ Engine::Task<> GameBoard::StartGame() {
   co_await Engine::Delay(kBeforeBonusesSeconds, token);
   if (const Engine::Ref<PuzzleMatchManager> manager = PuzzleMatchManager::instance) {
     for (const ChosenBonus& bonus : kChosenBonuses) {
-      if (!manager->bonusSelection[static_cast<std::size_t>(bonus.type)]) continue;
-      manager->SetBonusCount(bonus.type, PuzzleMatchManager::GetBonusesCount(bonus.type) - 1);
+      if (!chosen[static_cast<std::size_t>(bonus.type)]) continue;
+      // A bonus the player no longer owns is neither placed nor paid for.
+      const int owned = PuzzleMatchManager::GetBonusesCount(bonus.type);
+      if (owned <= 0) continue;
+      manager->SetBonusCount(bonus.type, owned - 1);
       GlimbetAnalytics::ItemSpent(bonus.spent, 1, GlimbetAnalytics::TCDuringGameplay);
       co_await PlaceBonus(bonus.piece);
     }
-    manager->bonusSelection.fill(false);
     // One piece a reward, whatever its amount.
     const int step = manager->GetWinStreakStep();
     if (step > 0 && step <= static_cast<int>(gameConfig.WinStreakItems.size())) {

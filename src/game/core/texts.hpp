@@ -131,5 +131,63 @@ inline constexpr Translations RatePlea{
     "Si el jardín te hace sonreír, dale cinco estrellas. ¡Nos ayuda a crecer!"};
 inline constexpr Translations Rate{"Rate", "Noter", "Bewerten", "Оценить", "Valorar"};
 
+// The end of a level: out of moves, lost and won.
+inline constexpr Translations OutOfMovesTitle{"Out of moves!", "Plus de coups !",
+                                              "Keine Züge mehr!", "Ходы закончились!",
+                                              "¡Sin movimientos!"};
+inline constexpr Translations OutOfMovesOffer{
+    "So close! Play on with extra moves:", "Si près du but ! Continue avec des coups en plus :",
+    "So knapp! Spiel weiter mit Extrazügen:", "Совсем чуть-чуть! Продолжайте с новыми ходами:",
+    "¡Casi lo logras! Sigue con movimientos extra:"};
+inline constexpr Translations ExtraMovesLabel{"moves", "coups", "Züge", "ходов", "movimientos"};
+inline constexpr Translations WatchAd{"Watch a video", "Voir une vidéo", "Video ansehen",
+                                      "Смотреть видео", "Ver un vídeo"};
+inline constexpr Translations LevelFailed{"Level failed", "Niveau échoué", "Level verloren",
+                                          "Уровень не пройден", "Nivel fallido"};
+inline constexpr Translations TryAgain{"Try again", "Réessayer", "Nochmal", "Ещё раз",
+                                       "Reintentar"};
+inline constexpr Translations TakeBonuses{
+    "Take bonuses into your next try:", "Emporte des bonus pour ton prochain essai :",
+    "Nimm Boni mit in den nächsten Versuch:", "Возьмите бонусы в следующую попытку:",
+    "Lleva bonus a tu próximo intento:"};
+inline constexpr Translations StreakLost{
+    "Your win streak starts again from zero", "Ta série de victoires repart de zéro",
+    "Deine Siegesserie beginnt wieder bei null", "Серия побед начинается заново",
+    "Tu racha de victorias vuelve a empezar"};
+inline constexpr Translations ScoreNotReached{
+    "The score was not reached", "Le score n'a pas été atteint", "Die Punktzahl wurde verfehlt",
+    "Нужные очки не набраны", "No se alcanzó la puntuación"};
+inline constexpr Translations ScoreReached{"Score reached!", "Score atteint !",
+                                           "Punktzahl erreicht!", "Очки набраны!",
+                                           "¡Puntuación alcanzada!"};
+inline constexpr Translations Next{"Next", "Suivant", "Weiter", "Далее", "Siguiente"};
+inline constexpr Translations NextChest{"Next chest", "Prochain coffre", "Nächste Truhe",
+                                        "Следующий сундук", "Próximo cofre"};
+inline constexpr Translations GoodJob{"Good job!", "Bien joué !", "Gut gemacht!", "Отлично!",
+                                      "¡Buen trabajo!"};
+// The pre-level popup and the win streak's explanation.
+inline constexpr Translations PreLevelPlay{"Play", "Jouer", "Spielen", "Играть", "Jugar"};
+inline constexpr Translations PreLevelBonuses{"Pick your bonuses", "Choisis tes bonus",
+                                              "Wähle deine Boni", "Выбери бонусы",
+                                              "Elige tus bonos"};
+inline constexpr Translations WinStreakTitle{"Win streak", "Série de victoires", "Siegesserie",
+                                             "Серия побед", "Racha de victorias"};
+inline constexpr Translations WinStreakExplained{
+    "Win levels in a row: each win in the streak puts more bonuses on the board at the start of "
+    "the next level. Losing or leaving a level ends the streak.",
+    "Gagne des niveaux d'affilée : chaque victoire de la série place plus de bonus sur le plateau "
+    "au début du niveau suivant. Perdre ou quitter un niveau met fin à la série.",
+    "Gewinne Level hintereinander: Jeder Sieg der Serie legt zu Beginn des nächsten Levels mehr "
+    "Boni aufs Spielfeld. Verlierst oder verlässt du ein Level, endet die Serie.",
+    "Проходи уровни подряд: каждая победа серии кладёт больше бонусов на поле в начале "
+    "следующего уровня. Проигрыш или выход из уровня прерывает серию.",
+    "Gana niveles seguidos: cada victoria de la racha pone más bonos en el tablero al empezar el "
+    "siguiente nivel. Perder o abandonar un nivel termina la racha."};
+// "{0}" is the number of wins in a row; Russian counts 1, 2 and 3 alike.
+inline constexpr Translations WinStreakInARow{"{0} in a row", "{0} d'affilée", "{0} in Folge",
+                                              "{0} подряд", "{0} seguidas"};
+inline constexpr Translations WinStreakGotIt{"Got it", "Compris", "Verstanden", "Понятно",
+                                             "Entendido"};
+
 }  // namespace texts
 }  // namespace Palvenor::Game

@@ -70,6 +70,22 @@ void GameScene::OnEnable() {
   if (auto* board = gameBoard.TryGet()) board->InitializeObjectPools();
 }
 
+void GameScene::OnDisable() {
+  ClearLevelScreen();
+}
+
+void GameScene::ClearLevelScreen() {
+  boosterMode = false;
+  currentBoosterButton = {};
+  ingameBoosterBgTweenId.Kill();
+  SetOverlayAlpha(0);
+  SetOverlayBlocking(false);
+  const auto open = OpenPopups();
+  for (const auto& entry : open)
+    if (auto* object = entry.popup.TryGet())
+      if (auto* popup = object->GetComponent<Core::Popup>()) popup->Close();
+}
+
 Engine::Task<> GameScene::StartCoreGameplay() {
   std::string broken;
   try {
@@ -91,6 +107,7 @@ Engine::Task<> GameScene::RestartGame() {
   gameFinished = false;
   extraMovesUsedIndex = 0;
   adsExtraMovesUsed = false;
+  ClearLevelScreen();
   std::string broken;
   try {
     gameBoard->ResetLevelData();

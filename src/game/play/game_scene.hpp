@@ -92,10 +92,14 @@ class GameScene : public Core::BaseScene, public Common::IBoardScreen {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
  private:
   void ArmBooster();
+  // A new run, or leaving the level, starts from a clear screen: no armed booster, no overlay
+  // and no popup of the run before.
+  void ClearLevelScreen();
   void RouteInput();
   void SetOverlayAlpha(float alpha);
   void SetOverlayBlocking(bool blocks);

@@ -150,6 +150,35 @@ TEST_F(LevelStart, ABonusWithNoGemToLandOnIsSpentAndTheLevelStarts) {
   EXPECT_FALSE(Board().inputLocked);
 }
 
+// A bonus is placed and paid for only when it is owned, and only by the start that took the
+// selection: a level left during its tutorial leaves nothing chosen for the next one.
+TEST_F(LevelStart, ASelectionIsSpentOnlyWhenOwnedAndOnlyByTheStartThatTookIt) {
+  world.Build(kPlain);
+  manager.SetBonusCount(BonusType::Line, 0);
+  manager.SetBonusCount(BonusType::Bomb, 1);
+  manager.bonusSelection = {true, true, false};
+  EXPECT_EQ(Start(), Strings({"wrapped"}));
+  EXPECT_EQ(Common::PuzzleMatchManager::GetBonusesCount(BonusType::Line), 0) << "never below 0";
+  EXPECT_EQ(Common::PuzzleMatchManager::GetBonusesCount(BonusType::Bomb), 0);
+  EXPECT_EQ(world.game.SentEvents("spend_virtual_currency").size(), 1u);
+
+  world.Build(kPlain);
+  auto& tutorial = world.game.world.CreateObject("Tutorials").AddComponent<TutorialStub>();
+  Board().tutorialManager = tutorial;
+  manager.SetBonusCount(BonusType::ColorBomb, 2);
+  manager.bonusSelection = {false, false, true};
+  auto left = Board().StartGame();
+  EXPECT_EQ(manager.bonusSelection, (std::array<bool, Common::kBonusTypeCount>{}));
+  world.Run(TutorialStub::kSeconds / 2);
+  Board().EndLevelLifetime();  // the player leaves during the tutorial
+  world.Run(TutorialStub::kSeconds);
+  EXPECT_TRUE(left.IsDone());
+  Board().tutorialManager = {};
+  world.Build(kPlain);
+  EXPECT_TRUE(Start().empty()) << "the next level places nothing it was not chosen for";
+  EXPECT_EQ(Common::PuzzleMatchManager::GetBonusesCount(BonusType::ColorBomb), 2);
+}
+
 // Extra moves replace the moves left; they are not added. A time level shows its limit as is.
 TEST_F(LevelStart, ContinueGivesExactlyTheExtraMovesInAMovesLevel) {
   auto level = LevelFromText(kPlain);

@@ -1,0 +1,85 @@
+// A bonus button's look: a purple bubble holding the bonus's picture, with a pink count badge at
+// the lower right, the green plus over it while the player owns none, and, once selected, a gold
+// ring about the bubble and a tick in the badge's place. While bonuses are not yet offered a
+// padlock stands in the bubble alone. A bought pack lands with a burst of gold sparkles.
+
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/core/enum_names.hpp"
+#include "engine/core/world.hpp"
+#include "game/play/popups/bonus_selection_button.hpp"
+#include "game/skin/skin.hpp"
+
+namespace Palvenor::Game::UI {
+namespace {
+
+constexpr float kBubbleSize = 170;
+constexpr glm::vec2 kIconSize{124, 124};
+constexpr glm::vec2 kRingSize{206, 206};
+constexpr glm::vec2 kLockSize{96, 110};
+constexpr glm::vec2 kBadgeOffset{56, -56};
+constexpr glm::vec2 kTickSize{84, 76};
+constexpr float kSparkleSeconds = 0.7f;
+constexpr int kSparkles = 18;
+
+Engine::ParticleSettings LandingSparkles() {
+  Engine::ParticleSettings sparkles;
+  sparkles.duration = kSparkleSeconds;
+  sparkles.playOnEnable = false;
+  sparkles.bursts = {{.time = 0, .count = kSparkles}};
+  sparkles.lifetime = {0.35f, 0.7f};
+  sparkles.speed = {220, 520};
+  sparkles.size = {22, 44};
+  sparkles.rotation = {0, 180};
+  sparkles.shape = Engine::EmitShape::Circle;
+  sparkles.radius = 30;
+  sparkles.drag = 2.5f;
+  sparkles.sizeOverLifetime = {{0, 0.4f}, {0.2f, 1}, {1, 0}};
+  sparkles.colorOverLifetime = {{0, skin::palette::kWhite},
+                                {0.4f, skin::palette::kGold},
+                                {1, skin::palette::kGold.WithAlpha(0)}};
+  sparkles.sprite = "Ui/Sparkle";
+  sparkles.additive = true;
+  return sparkles;
+}
+
+Engine::GameObject& AtBadge(Engine::GameObject& object) {
+  object.GetTransform().SetAnchoredPosition(kBadgeOffset);
+  return object;
+}
+
+}  // namespace
+
+BonusSelectionButton& BuildBonusSelectionButton(Engine::GameObject& parent,
+                                                Common::BonusType type) {
+  const std::string name(Engine::EnumName(type));
+  auto& button = skin::RoundButton(parent, fmt::format("{}Bonus", name), "Ui/Bubble", kBubbleSize);
+  auto& node = button.GetGameObject();
+  auto& bonus = node.AddComponent<BonusSelectionButton>();
+  bonus.bonusType = type;
+
+  bonus.selectedBack = skin::Picture(node, "Selected", "Ui/BonusRing", kRingSize).GetGameObject();
+  bonus.spriteObject =
+      skin::Picture(node, "Icon", fmt::format("Ui/Bonus{}", name), kIconSize).GetGameObject();
+  bonus.lockIcon = skin::Picture(node, "Lock", "Ui/Lock", kLockSize).GetGameObject();
+  auto* count = skin::Badge(node, "Amount", "0");
+  bonus.countText = count;
+  AtBadge(*count->GetGameObject().Parent());
+  // The plus lies over the count badge: while the player owns none it is all the badge shows.
+  skin::Badge(node, "More", "");
+  bonus.plusIcon = AtBadge(*node.FindChild("More"));
+  bonus.checkbox = AtBadge(skin::Picture(node, "Tick", "Ui/Tick", kTickSize).GetGameObject());
+  bonus.particles =
+      skin::Node(node, "Sparkles").AddComponent<Engine::UiParticles>(LandingSparkles());
+
+  bonus.selectedBack->SetActive(false);
+  bonus.lockIcon->SetActive(false);
+  bonus.plusIcon->SetActive(false);
+  bonus.checkbox->SetActive(false);
+  skin::OnClick(button, bonus, &BonusSelectionButton::Switch);
+  return bonus;
+}
+
+}  // namespace Palvenor::Game::UI

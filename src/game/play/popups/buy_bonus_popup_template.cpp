@@ -1,0 +1,72 @@
+// The bonus shop's look: the bonus's name on the ribbon, its picture glowing on a round well with
+// the pack size on a pink badge, its description, and a green buy button that carries the price
+// beside a coin; the player's coins show on a pill above the window.
+
+#include "engine/core/world.hpp"
+#include "game/play/popups/buy_bonus_popup.hpp"
+#include "game/skin/motion.hpp"
+#include "game/skin/skin.hpp"
+
+namespace Palvenor::Game::Popups {
+namespace {
+
+constexpr glm::vec2 kStageSize{340, 270};
+constexpr glm::vec2 kWellSize{250, 250};
+constexpr glm::vec2 kGlowSize{360, 360};
+constexpr float kGlowAlpha = 0.55f;
+constexpr glm::vec2 kPictureSize{210, 210};
+constexpr glm::vec2 kPackBadgeAt{104, -84};
+constexpr float kPackBadgeScale = 1.3f;
+constexpr glm::vec2 kBuyButtonSize{460, 150};
+constexpr float kCoinSize = 96;
+constexpr float kCoinPillY = -170;
+// The face of a pill sits above its lip, so its middle is a little higher than the node's.
+constexpr float kCoinLift = 6;
+
+// The buy button's price label, which makes room on its left for a coin.
+Engine::Text& PriceOn(Core::AnimatedButton& button) {
+  auto& node = button.GetGameObject();
+  auto& coin = skin::Picture(node, "Coin", "Ui/Coin", {kCoinSize, kCoinSize});
+  coin.GetTransform().SetAnchors({0, 0.5f}, {0, 0.5f});
+  coin.GetTransform().SetAnchoredPosition({kCoinSize * 0.85f, kCoinLift});
+  auto& price = *node.FindChild("Label")->GetComponent<Engine::Text>();
+  price.GetTransform().Stretch(kCoinSize * 1.45f, kBuyButtonSize.y * 0.16f, kBuyButtonSize.y * 0.3f,
+                               0);
+  return price;
+}
+
+}  // namespace
+
+void RegisterBuyBonusPopupTemplate(Engine::World& world) {
+  world.RegisterTemplate(BuyBonusPopup::kTemplate, [](Engine::GameObject& root) {
+    skin::PopupMotion(root);
+    auto& popup = root.AddComponent<BuyBonusPopup>();
+    popup.lineBonusSprite = "Ui/BonusLine";
+    popup.bombBonusSprite = "Ui/BonusBomb";
+    popup.colorBombSprite = "Ui/BonusColorBomb";
+
+    skin::Dialog dialog(root, "");
+    popup.bonusNameText = dialog.Title();
+    auto& stage = skin::Node(dialog.Body(), "Stage", kStageSize);
+    skin::Glow(stage, "Glow", kGlowSize, kGlowAlpha);
+    skin::Picture(stage, "Well", "Ui/Bubble", kWellSize);
+    popup.bonusImage = skin::Picture(stage, "Bonus", popup.lineBonusSprite, kPictureSize);
+    auto* pack = skin::Badge(stage, "Pack", "1");
+    auto& badge = *pack->GetGameObject().Parent();
+    badge.GetTransform().SetAnchoredPosition(kPackBadgeAt);
+    badge.GetTransform().SetLocalScale(kPackBadgeScale);
+    popup.bonusAmountText = pack;
+    popup.bonusDescriptionText = dialog.Paragraph("");
+    auto& buy = dialog.Button("Buy", "", popup, &BuyBonusPopup::OnBuyButtonPressed,
+                              skin::Tone::Green, kBuyButtonSize);
+    popup.bonusCostText = PriceOn(buy);
+    dialog.CloseButton(popup, &BuyBonusPopup::Close);
+
+    auto& coins = skin::CoinPill(root, "Coins");
+    coins.GetGameObject().Parent()->GetTransform().SetAnchors({0.5f, 1}, {0.5f, 1});
+    coins.GetGameObject().Parent()->GetTransform().SetAnchoredPosition({0, kCoinPillY});
+    popup.numCoinsText = coins;
+  });
+}
+
+}  // namespace Palvenor::Game::Popups

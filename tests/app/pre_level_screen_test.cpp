@@ -1,0 +1,184 @@
+// The pre-level popup, the win streak's explanation and the bonus shop in the real game on the
+// headless driver, opened on the menu and over level play, and worked by taps alone. Each
+// picture goes to the test's temporary folder, for a look by eye, and every label must fit its
+// box in every language.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "../engine/support/temp_folder.hpp"
+#include "app/headless_game.hpp"
+#include "engine/core/world.hpp"
+#include "engine/ui/text.hpp"
+#include "game/core/base_scene.hpp"
+#include "game/menus/menu_scene.hpp"
+#include "game/menus/start_level_popup.hpp"
+#include "game/play/game_scene.hpp"
+#include "game/player/puzzle_match_manager.hpp"
+
+namespace Palvenor::Testing {
+namespace {
+
+using Game::Popups::StartLevelPopup;
+
+// Past the bonuses' and the streak's start levels, two wins into the streak, with Line bonuses
+// in hand, no Bomb bonus and one ColorBomb bonus; level 2 has earned two stars.
+constexpr const char* kSave = R"({"AgreeWithPrivacyPolicy": 1, "next_level": 12,
+  "num_bonuses_0": 2, "num_bonuses_1": 0, "num_bonuses_2": 1, "level_stars_2": 2,
+  "win_streak_step_key": 2, "num_coins": 1250})";
+constexpr int kLevel = 2;
+
+class PreLevelScreen {
+ public:
+  explicit PreLevelScreen(const std::string& language) : game(Options(language)) {
+    Do("wait 1.5");  // boot to the menu
+  }
+
+  nlohmann::json Do(const std::string& line) { return nlohmann::json::parse(game.Execute(line)); }
+  nlohmann::json Tap(const nlohmann::json& answer, const std::string& name, double settle = 0.7) {
+    for (const auto& b : answer["buttons"])
+      if (b["name"] == name) {
+        auto tapped = Do(fmt::format("tap {} {}", b["x"].get<int>(), b["y"].get<int>()));
+        auto settled = Do(fmt::format("wait {}", settle));
+        // What happened is told once: keep the tap's part of it.
+        for (const char* what : {"sounds", "events"})
+          for (auto& item : settled[what]) tapped[what].push_back(item);
+        settled["sounds"] = tapped["sounds"];
+        settled["events"] = tapped["events"];
+        return settled;
+      }
+    ADD_FAILURE() << "no button " << name << " in " << answer["buttons"].dump();
+    return answer;
+  }
+  // Opens the pre-level popup for the level on the scene whose canvas shows, as the map and the
+  // after-win flow do.
+  nlohmann::json OpenStartLevelPopup(int level) {
+    auto& world = game.GetWorld();
+    Game::Common::PuzzleMatchManager::instance->lastSelectedLevel = level;
+    for (auto* scene : world.FindObjectsOfType<Core::BaseScene>()) {
+      if (!scene->IsCanvasActive()) continue;
+      scene->OpenPopupAsync<StartLevelPopup>(StartLevelPopup::kTemplate).Forget();
+      break;
+    }
+    return Do("wait 0.7");
+  }
+  Game::Common::PuzzleMatchManager& App() { return *Game::Common::PuzzleMatchManager::instance; }
+  // The level on the board of the level-play screen; 0 before one is built.
+  int BoardLevel() {
+    auto* screen = game.GetWorld().FindObjectOfType<Game::GameScene>();
+    return screen && screen->gameBoard ? screen->level().id : 0;
+  }
+  // Every label of the open popups that does not fit its box.
+  std::vector<std::string> ClippedLabels() {
+    std::vector<std::string> clipped;
+    for (auto* scene : game.GetWorld().FindObjectsOfType<Core::BaseScene>())
+      for (const auto& entry : scene->OpenPopups())
+        if (entry.popup)
+          for (auto* text : entry.popup->GetComponentsInChildren<Engine::Text>())
+            if (text->IsClipped()) clipped.push_back(text->GetText());
+    return clipped;
+  }
+
+  Engine::Testing::TempFolder folder;
+
+ private:
+  App::DriverOptions Options(const std::string& language) {
+    App::DriverOptions options;
+    options.resourceFolders = {LUMIRADEL_RESOURCES_DIR};
+    options.size = {810, 1440};
+    options.language = language;
+    options.saveFile = folder.Path() / "pre_level.json";
+    std::ofstream(*options.saveFile) << kSave;
+    return options;
+  }
+
+ public:
+  App::HeadlessGame game;
+};
+
+class PreLevelLook : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PreLevelLook, EveryPopupFitsItsLabelsAndShowsNoMissingPicture) {
+  PreLevelScreen screen(GetParam());
+  auto shot = [&](const char* name) {
+    auto answer = screen.Do("wait 0.3");
+    EXPECT_TRUE(screen.game.Shot(::testing::TempDir() +
+                                 fmt::format("pre_level_{}_{}.png", name, GetParam())));
+    EXPECT_EQ(screen.ClippedLabels(), std::vector<std::string>{}) << name;
+    EXPECT_TRUE(answer["errors"].empty()) << name << ": " << answer["errors"].dump();
+    return answer;
+  };
+  auto answer = screen.OpenStartLevelPopup(kLevel);
+  ASSERT_EQ(answer["popups"], nlohmann::json::array({"StartLevelPopup"}));
+  answer = screen.Tap(answer, "LineBonus");
+  answer = shot("start");
+  answer = screen.Tap(answer, "Info");
+  ASSERT_EQ(answer["popups"].back(), "WinStreakPopup");
+  answer = shot("streak");
+  answer = screen.Tap(answer, "Continue");
+  ASSERT_EQ(answer["popups"].back(), "StartLevelPopup") << "the explanation's button closes it";
+  // The Bomb bonus is used up: its button opens the shop.
+  answer = screen.Tap(answer, "BombBonus");
+  ASSERT_EQ(answer["popups"].back(), "BuyBonusPopup");
+  shot("shop");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PreLevelLook, ::testing::Values("en", "fr", "de", "ru", "es"));
+
+bool Passes(const nlohmann::json& answer, const char* state) {
+  return answer["state"] == state;
+}
+
+// From the map: the bonus shown selected when Play is pressed is placed and paid for, and the
+// shop's purchase arrives on its button without selecting it.
+TEST(PreLevelPlay, PlayFromTheMapStartsTheLevelWithTheBonusesShownSelected) {
+  PreLevelScreen screen("en");
+  auto answer = screen.OpenStartLevelPopup(kLevel);
+  answer = screen.Tap(answer, "BombBonus");
+  answer = screen.Tap(answer, "Buy", 1.0);
+  EXPECT_EQ(answer["store"]["num_bonuses_1"], 3) << "one pack";
+  EXPECT_EQ(answer["store"]["num_coins"], 1250 - 500);
+  EXPECT_EQ(answer["sounds"], nlohmann::json::array({"Button", "GetCoins"}));
+  EXPECT_EQ(screen.App().bonusSelection, (std::array<bool, 3>{})) << "a purchase selects nothing";
+  answer = screen.Tap(answer, "LineBonus");
+  EXPECT_EQ(screen.App().bonusSelection, (std::array<bool, 3>{true, false, false}));
+  answer = screen.Tap(answer, "Play", 4.0);
+  EXPECT_TRUE(Passes(answer, "gameplay"));
+  EXPECT_EQ(screen.BoardLevel(), kLevel);
+  EXPECT_EQ(answer["store"]["num_bonuses_0"], 1) << "the chosen Line bonus was spent";
+  EXPECT_EQ(Game::Common::PuzzleMatchManager::GetBonusesCount(Game::Common::BonusType::Bomb), 3)
+      << "the bought Bomb bonuses, never selected, were kept";
+}
+
+// Over level play, after a win: Play restarts play without passing through the map, and the close
+// button goes back to the map with nothing left selected.
+TEST(PreLevelPlay, OverLevelPlayPlayStaysAndCloseGoesBackToTheMap) {
+  PreLevelScreen screen("en");
+  auto answer = screen.OpenStartLevelPopup(kLevel);
+  answer = screen.Tap(answer, "Play", 4.0);
+  ASSERT_TRUE(Passes(answer, "gameplay"));
+
+  answer = screen.OpenStartLevelPopup(kLevel + 1);
+  ASSERT_EQ(answer["popups"].back(), "StartLevelPopup");
+  answer = screen.Tap(answer, "Play", 0.1);
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_TRUE(Passes(answer, "gameplay")) << "never the map on the way";
+    answer = screen.Do("wait 0.2");
+  }
+  EXPECT_EQ(screen.BoardLevel(), kLevel + 1);
+
+  answer = screen.OpenStartLevelPopup(kLevel + 1);
+  answer = screen.Tap(answer, "ColorBombBonus");
+  answer = screen.Tap(answer, "Close", 1.5);
+  EXPECT_TRUE(Passes(answer, "levels"));
+  EXPECT_EQ(screen.App().bonusSelection, (std::array<bool, 3>{})) << "nothing left selected";
+  EXPECT_EQ(Game::Common::PuzzleMatchManager::GetBonusesCount(Game::Common::BonusType::ColorBomb),
+            1);
+}
+
+}  // namespace
+}  // namespace Palvenor::Testing
