@@ -11,6 +11,7 @@
 #include "game/menus/consent_popup.hpp"
 #include "game/menus/pre_level_popups.hpp"
 #include "game/play/core_gameplay_template.hpp"
+#include "game/play/popups/level_popups.hpp"
 #include "game/skin/templates/framework_templates.hpp"
 
 namespace Palvenor::App {
@@ -22,6 +23,7 @@ void RegisterGame(Engine::World& world) {
   Game::RegisterFrameworkTemplates(world);
   Core::RegisterSoundTemplates(world);
   Game::RegisterCoreGameplayTemplate(world);
+  Game::RegisterLevelPlayPopupTemplates(world);
   Game::Popups::RegisterConsentPopupTemplate(world);
   Game::Popups::RegisterPreLevelPopupTemplates(world);
   RegisterBootScene(world);

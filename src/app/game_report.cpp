@@ -1,5 +1,7 @@
 #include "app/game_report.hpp"
 
+#include "app/board_view.hpp"
+
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -71,7 +73,10 @@ void ReportGame(Engine::World& world, nlohmann::ordered_json& answer) {
   answer["popups"] = Popups(world);
   answer["buttons"] = Buttons(world);
   answer["texts"] = Texts(world);
-  answer["board"] = nullptr;
+  if (auto board = ReadBoard(world))
+    answer["board"] = BoardJson(*board);
+  else
+    answer["board"] = nullptr;
 }
 
 }  // namespace Palvenor::App

@@ -130,6 +130,11 @@ std::string HeadlessGame::Execute(std::string_view line) {
   return Answer();
 }
 
+std::vector<std::string> HeadlessGame::TakeErrors() {
+  std::lock_guard lock(impl_->errorsMutex);
+  return std::exchange(impl_->errors, {});
+}
+
 std::string HeadlessGame::Answer() {
   nlohmann::ordered_json answer;
   Engine::World& world = GetWorld();

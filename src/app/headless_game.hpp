@@ -50,6 +50,8 @@ class HeadlessGame {
   void Run(const DriverCommand& command);
   // What the screen shows now and what happened since the last answer, as one line of JSON.
   std::string Answer();
+  // The errors logged since the last answer or the last call, which clears them.
+  std::vector<std::string> TakeErrors();
 
   void Wait(double seconds);
   void Tap(float x, float y);

@@ -15,6 +15,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // One start of the game on a save file, driven as a player would.
+bool OnlyGoalsShown(const nlohmann::json& answer) {
+  for (const auto& popup : answer["popups"])
+    if (popup != "LevelGoalsPopup") return false;
+  return true;
+}
+
 class Start {
  public:
   explicit Start(const fs::path& save)
@@ -63,7 +69,8 @@ TEST(Boot, AFirstStartAsksForConsentOnceAndANewPlayerGoesStraightToLevelOne) {
     answer = first.Do("wait 0.3");
     answer = first.Tap(answer, "Continue");
     answer = first.Do("wait 2");
-    EXPECT_TRUE(answer["popups"].empty());
+    // Level play opens with its goals, if at all.
+    EXPECT_TRUE(OnlyGoalsShown(answer)) << answer["popups"].dump();
     EXPECT_EQ(answer["state"], "gameplay") << "level 1 starts without the menu";
     EXPECT_EQ(answer["store"]["AgreeWithPrivacyPolicy"], 1);
     EXPECT_EQ(answer["store"]["next_level"], 1);
@@ -73,7 +80,7 @@ TEST(Boot, AFirstStartAsksForConsentOnceAndANewPlayerGoesStraightToLevelOne) {
   {
     Start second(save);
     auto answer = second.Do("wait 2");
-    EXPECT_TRUE(answer["popups"].empty()) << "consent is asked once";
+    EXPECT_TRUE(OnlyGoalsShown(answer)) << "consent is asked once";
     EXPECT_EQ(answer["state"], "gameplay") << "level 1 is not won yet";
     EXPECT_FALSE(HasEvent(answer, "earn_virtual_currency"));
   }

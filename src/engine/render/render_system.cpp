@@ -31,6 +31,10 @@ bool Canvas::IsRootCanvas() const {
   return !parent || !parent->GetComponentInParent<Canvas>();
 }
 
+void Canvas::Awake() {
+  if (auto* render = GetWorld().GetSystem<RenderSystem>()) render->AddCanvas(*this);
+}
+
 void Canvas::Fit(ImageSize output) {
   float w = std::max(1, output.width), h = std::max(1, output.height);
   float logWidth = std::log2(w / referenceResolution.x);
@@ -69,9 +73,9 @@ void RenderSystem::GatherNode(GameObject& object, bool underCanvas, std::vector<
   if (!object.ActiveInHierarchy()) return;
   for (auto& c : object.Components()) {
     if (!c->IsAlive() || !c->Enabled()) continue;
-    if (auto* r = dynamic_cast<Renderer2D*>(c.get())) {
+    if (auto* r = ComponentCast::As<Renderer2D>(c.get())) {
       units.push_back({LayerIndex(r->SortingLayer()), r->SortingOrder(), sequence++, r, nullptr});
-    } else if (auto* canvas = dynamic_cast<Canvas*>(c.get())) {
+    } else if (auto* canvas = ComponentCast::As<Canvas>(c.get())) {
       if (!underCanvas) roots.push_back(canvas);
       if (!underCanvas || canvas->overrideSorting)
         units.push_back(
@@ -116,13 +120,40 @@ Affine2 RenderSystem::CanvasToPixels(const Canvas& canvas) const {
   return ScreenSpaceToPixels(output_);
 }
 
+void RenderSystem::AddCanvas(Canvas& canvas) {
+  canvases_.emplace_back(&canvas);
+}
+
+namespace {
+bool Counts(const Component& c) {
+  return c.IsAlive() && c.Enabled();
+}
+
+// A root canvas, as the draw gathers them: the first canvas that counts on its object, with none
+// that counts on the objects above.
+bool IsRootAsDrawn(const Canvas& canvas) {
+  const GameObject& own = canvas.GetGameObject();
+  for (auto& c : own.Components()) {
+    if (c.get() == &canvas) break;
+    if (ComponentCast::IsA<Canvas>(*c) && Counts(*c)) return false;
+  }
+  for (const GameObject* go = own.Parent(); go; go = go->Parent())
+    for (auto& c : go->Components())
+      if (ComponentCast::IsA<Canvas>(*c) && Counts(*c)) return false;
+  return true;
+}
+}  // namespace
+
+// Only the root canvases are fitted here, from the canvases known to the system rather than a
+// walk over every object; the draw gathers everything else when a frame is drawn.
 void RenderSystem::OnLayout() {
   if (auto* device = world_.Services().device) output_ = device->ScreenSize();
-  frameUnits_.clear();
   frameRoots_.clear();
-  for (auto& root : world_.RootObjects()) {
-    int sequence = 0;
-    GatherNode(*root, false, frameUnits_, frameRoots_, sequence);
+  std::erase_if(canvases_, [](const Ref<Canvas>& canvas) { return !canvas.TryGet(); });
+  for (const auto& ref : canvases_) {
+    Canvas* canvas = ref.TryGet();
+    if (Counts(*canvas) && canvas->GetGameObject().ActiveInHierarchy() && IsRootAsDrawn(*canvas))
+      frameRoots_.push_back(canvas);
   }
   for (Canvas* canvas : frameRoots_) canvas->Fit(output_);
 }
@@ -137,11 +168,11 @@ void RenderSystem::DrawNode(GameObject& object, DrawContext context, bool isRoot
   const Affine2& m = object.GetTransform().LocalToWorld();
   for (auto& c : object.Components()) {
     if (!c->IsAlive() || !c->Enabled()) continue;
-    if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+    if (auto* g = ComponentCast::As<Graphic>(c.get())) {
       DrawContext own = context;
       own.blend = g->additive ? BlendMode::Additive : BlendMode::Alpha;
       g->Populate(own);
-    } else if (auto* r = dynamic_cast<Renderer2D*>(c.get())) {
+    } else if (auto* r = ComponentCast::As<Renderer2D>(c.get())) {
       r->Draw(context);
     }
   }

@@ -25,6 +25,8 @@ class RenderSystem final : public WorldSystem {
   explicit RenderSystem(World& world);
 
   SpriteAtlas& Sprites() { return sprites_; }
+  // A canvas that woke; the system fits the root ones before every layout.
+  void AddCanvas(Canvas& canvas);
   const SpriteAtlas& Sprites() const { return sprites_; }
 
   // Sorting layers from back to front; unknown names sort with the first.
@@ -67,6 +69,7 @@ class RenderSystem final : public WorldSystem {
   // Reused from frame to frame, so that drawing a screen at rest allocates nothing.
   std::vector<Unit> frameUnits_;
   std::vector<Canvas*> frameRoots_;
+  std::vector<Ref<Canvas>> canvases_;
   std::vector<Camera*> frameCameras_;
   SpriteAtlas sprites_;
   std::vector<std::string> layers_{"Default"};

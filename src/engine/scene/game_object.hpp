@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.hpp"
@@ -97,10 +99,34 @@ T& GameObject::AddComponent(A&&... args) {
   return ref;
 }
 
+namespace ComponentCast {
+
+// Whether a component of this exact class is a T. A dynamic_cast that fails walks the whole class
+// tree comparing type names, and most lookups ask objects that carry several components, so
+// each class's answer is kept once found (main thread only, as the scene is).
+template <class T>
+bool IsA(const Component& component) {
+  static std::vector<std::pair<const std::type_info*, bool>> known;
+  const std::type_info* type = &typeid(component);
+  for (const auto& [seen, answer] : known)
+    if (seen == type) return answer;
+  const bool answer = dynamic_cast<const T*>(&component) != nullptr;
+  known.emplace_back(type, answer);
+  return answer;
+}
+
+// The component as a T, or null: dynamic_cast, quick on a miss.
+template <class T>
+T* As(Component* component) {
+  return component && IsA<T>(*component) ? dynamic_cast<T*>(component) : nullptr;
+}
+
+}  // namespace ComponentCast
+
 template <class T>
 T* GameObject::GetComponent() const {
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+    if (ComponentCast::IsA<T>(*c) && c->IsAlive()) return dynamic_cast<T*>(c.get());
   return nullptr;
 }
 
@@ -129,7 +155,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     stack.pop_back();
     if (!includeInactive && !go->activeInHierarchy_) continue;
     for (auto& c : go->components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) result.push_back(t);
+      if (ComponentCast::IsA<T>(*c) && c->IsAlive()) result.push_back(dynamic_cast<T*>(c.get()));
     for (auto it = go->children_.rbegin(); it != go->children_.rend(); ++it)
       stack.push_back(it->get());
   }

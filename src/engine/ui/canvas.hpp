@@ -29,6 +29,10 @@ class Canvas : public Component {
   // Sizes and places the root canvas for an output; the render system calls it before layout.
   void Fit(ImageSize output);
 
+ protected:
+  // Makes itself known to the render system, which fits the root canvases every frame.
+  void Awake() override;
+
  private:
   float scaleFactor_ = 1;
 };

@@ -1,6 +1,7 @@
 #include "game/core/popup.hpp"
 
 #include "engine/core/world.hpp"
+#include "engine/ui/canvas.hpp"
 #include "game/core/base_scene.hpp"
 
 namespace Palvenor::Core {
@@ -19,6 +20,7 @@ Engine::Task<> Popup::ExecuteDialog() {
 void Popup::Close() {
   if (closeStarted_) return;
   closeStarted_ = true;
+  if (auto* group = GetComponent<Engine::CanvasGroup>()) group->interactable = false;
   if (auto* scene = parentScene.TryGet()) scene->ClosePopup(*this).Forget();
   if (auto* own = animator.TryGet()) {
     own->Play(kCloseState);

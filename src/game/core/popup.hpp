@@ -28,8 +28,10 @@ class Popup : public Engine::Component {
   // player's answer. A popup that has already closed completes at once.
   Engine::Task<> ExecuteDialog();
   // Ends the popup and takes its own backdrop away, wherever it lies among the open popups. A
-  // second call does nothing.
+  // second call does nothing. A closing popup takes no more presses, so a handler that closes
+  // it cannot run twice while it shrinks away.
   virtual void Close();
+  bool IsClosing() const { return closeStarted_; }
   // A tap on the backdrop; nothing unless a popup overrides it.
   virtual void OnBackgroundClick() {}
 

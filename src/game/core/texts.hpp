@@ -47,6 +47,32 @@ inline constexpr Translations ConsentAgree{"I agree", "J'accepte", "Ich stimme z
 inline constexpr Translations Continue{"Continue", "Continuer", "Weiter", "Продолжить",
                                        "Continuar"};
 
+// Level play's small popups.
+inline constexpr Translations GoalsTitle{"Goals", "Objectifs", "Ziele", "Цели", "Objetivos"};
+inline constexpr Translations ScoreToReach{"Points to reach", "Points à atteindre",
+                                           "Zu erreichende Punkte", "Набери очков",
+                                           "Puntos a alcanzar"};
+inline constexpr Translations PausedTitle{"Paused", "Pause", "Pause", "Пауза", "Pausa"};
+inline constexpr Translations Sound{"Sound", "Son", "Ton", "Звук", "Sonido"};
+inline constexpr Translations Music{"Music", "Musique", "Musik", "Музыка", "Música"};
+inline constexpr Translations LeaveLevel{"Leave level", "Quitter le niveau", "Level verlassen",
+                                         "Выйти из уровня", "Salir del nivel"};
+inline constexpr Translations LeaveTitle{"Leave level?", "Quitter le niveau ?", "Level verlassen?",
+                                         "Покинуть уровень?", "¿Salir del nivel?"};
+inline constexpr Translations LeaveQuestion{
+    "Do you really want to leave? This level's progress will be lost.",
+    "Voulez-vous vraiment partir ? La progression de ce niveau sera perdue.",
+    "Willst du wirklich gehen? Der Fortschritt in diesem Level geht verloren.",
+    "Точно хочешь выйти? Прогресс на этом уровне пропадёт.",
+    "¿Seguro que quieres salir? Se perderá el progreso de este nivel."};
+inline constexpr Translations Leave{"Leave", "Quitter", "Verlassen", "Выйти", "Salir"};
+inline constexpr Translations AwardTitle{"Level complete!", "Niveau réussi !", "Level geschafft!",
+                                         "Уровень пройден!", "¡Nivel superado!"};
+inline constexpr Translations AwardBody{
+    "Every move left becomes a bonus gem!", "Chaque coup restant devient un joyau bonus !",
+    "Jeder übrige Zug wird zum Bonusjuwel!", "Каждый оставшийся ход станет бонусным кристаллом!",
+    "¡Cada movimiento restante se convierte en una joya extra!"};
+
 // The level-play screen.
 inline constexpr Translations Moves{"Moves", "Coups", "Züge", "Ходы", "Movimientos"};
 inline constexpr Translations Time{"Time", "Temps", "Zeit", "Время", "Tiempo"};
@@ -72,6 +98,15 @@ inline constexpr Translations ComplimentGood{"Good!", "Bien !", "Gut!", "Хор�
 inline constexpr Translations ComplimentSuper{"Super!", "Super !", "Super!", "Супер!", "¡Súper!"};
 inline constexpr Translations ComplimentYummy{"Yummy!", "Délicieux !", "Lecker!", "Вкуснятина!",
                                               "¡Delicioso!"};
+
+// A level whose file the game cannot play.
+inline constexpr Translations BrokenLevelTitle{"Oops!", "Oups !", "Hoppla!", "Ой!", "¡Vaya!"};
+inline constexpr Translations BrokenLevelBody{
+    "This level could not be opened. Please try another one.",
+    "Ce niveau n'a pas pu être ouvert. Essaie un autre niveau.",
+    "Dieses Level ließ sich nicht öffnen. Versuch ein anderes.",
+    "Не удалось открыть этот уровень. Попробуй другой.",
+    "No se pudo abrir este nivel. Prueba con otro."};
 
 // The pre-level popup and the win streak's explanation.
 inline constexpr Translations PreLevelPlay{"Play", "Jouer", "Spielen", "Играть", "Jugar"};

@@ -18,12 +18,14 @@
 #include "game/core/texts.hpp"
 #include "game/core/translated_text.hpp"
 #include "game/play/bomb_helper_text.hpp"
+#include "game/play/booster_bar.hpp"
 #include "game/play/compliment_text.hpp"
 #include "game/play/game_scene.hpp"
 #include "game/play/game_ui.hpp"
 #include "game/play/goal_ui_element.hpp"
 #include "game/play/hud_motion.hpp"
 #include "game/play/play_layout.hpp"
+#include "game/play/popups/in_game_settings_popup.hpp"
 #include "game/skin/skin.hpp"
 
 namespace Palvenor::Game {
@@ -196,9 +198,10 @@ GameUi& BuildHud(GameObject& area) {
 }
 
 void BuildBoosterRow(GameObject& area, GameScene& scene) {
-  // The booster bar is built here, under this slot, by the bar's own builder.
-  Placed(area, "BoosterBarSlot", kBoosterSlotAt, kBoosterSlotSize, kBoosterSize);
-  auto& pause = skin::RoundButton(area, "Pause", "Ui/Pause", kPauseSize);
+  auto& slot = Placed(area, "BoosterBarSlot", kBoosterSlotAt, kBoosterSlotSize, kBoosterSize);
+  scene.gameBoard->boosterBar = UI::BuildBoosterBar(slot, scene);
+  auto& pause =
+      skin::RoundButton(area, InGameSettingsPopup::kSettingsButtonName, "Ui/Pause", kPauseSize);
   pause.GetTransform().SetAnchoredPosition(At(kPauseAt, kBoosterSize));
   skin::OnClick(pause, scene, &GameScene::OnPauseButtonPressed);
 }

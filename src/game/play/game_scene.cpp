@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/json.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "game/core/alert_popup.hpp"
 #include "game/core/popup.hpp"
 #include "game/core/sound/sound_manager.hpp"
+#include "game/core/state_manager.hpp"
 #include "game/core/texts.hpp"
 #include "game/core/translated_text.hpp"
 #include "game/meta/bonus_rush/bonus_rush_manager.hpp"
@@ -67,7 +71,16 @@ void GameScene::OnEnable() {
 }
 
 Engine::Task<> GameScene::StartCoreGameplay() {
-  gameBoard->LoadLevel();
+  std::string broken;
+  try {
+    gameBoard->LoadLevel();
+  } catch (const Engine::JsonError& error) {
+    broken = error.what();
+  }
+  if (!broken.empty()) {
+    co_await LeaveBrokenLevel(std::move(broken));
+    co_return;
+  }
   GlimbetAnalytics::LevelStart();
   co_await RestartGame();
 }
@@ -78,7 +91,16 @@ Engine::Task<> GameScene::RestartGame() {
   gameFinished = false;
   extraMovesUsedIndex = 0;
   adsExtraMovesUsed = false;
-  gameBoard->ResetLevelData();
+  std::string broken;
+  try {
+    gameBoard->ResetLevelData();
+  } catch (const Engine::JsonError& error) {
+    broken = error.what();
+  }
+  if (!broken.empty()) {
+    co_await LeaveBrokenLevel(std::move(broken));
+    co_return;
+  }
   GlimbetAnalytics::LevelStart();
   Play("ShowTargets");
   // A build without the goals popup starts the level at once.
@@ -89,6 +111,27 @@ Engine::Task<> GameScene::RestartGame() {
     if (auto* popup = goals.TryGet()) popup->Close();
   }
   StartGame();
+}
+
+Engine::Task<> GameScene::LeaveBrokenLevel(std::string message) {
+  Engine::Log::Error("{}", message);
+  gameStarted = false;
+  gameFinished = true;
+  if (const Engine::Ref<StateManager> states = StateManager::Instance) {
+    // The switch into play is still uncovering the screen; the way back starts after it.
+    co_await Engine::WaitUntil([states] { return !states || states->SwitchingTo().empty(); },
+                               DestroyToken());
+    if (states) co_await states->ChangeState(StateManager::kLevels);
+  }
+  for (auto* scene : GetWorld().FindObjectsOfType<Core::BaseScene>()) {
+    if (!scene->IsCanvasActive()) continue;
+    auto alert = co_await scene->OpenPopupAsync<Popups::AlertPopup>(Popups::AlertPopup::kTemplate);
+    if (auto* popup = alert.TryGet()) {
+      popup->SetTitle(Tr(texts::BrokenLevelTitle));
+      popup->SetText(Tr(texts::BrokenLevelBody));
+    }
+    break;
+  }
 }
 
 void GameScene::StartGame() {

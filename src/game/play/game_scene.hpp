@@ -5,6 +5,7 @@
 // or out of moves, and opens the end-of-level popups. It lives on the "CoreGameplay" root from
 // level to level.
 
+#include <string>
 #include <string_view>
 
 #include "engine/tween/tween.hpp"
@@ -101,6 +102,9 @@ class GameScene : public Core::BaseScene, public Common::IBoardScreen {
   void FadeInInGameBoosterOverlay();
   void FadeOutInGameBoosterOverlay();
   Engine::Task<> OpenWinPopupAsync();
+  // A level file the game cannot play: the error is logged and the player is told so over the
+  // map; nothing of the level has started, so nothing is spent.
+  Engine::Task<> LeaveBrokenLevel(std::string message);
   Engine::Task<> OpenWinPopupInternal();
   Engine::Task<> OpenNoMovesOrTimePopupAsync(int bonusRushCount);
   Engine::Task<> OpenNoMovesOrTimePopup(int bonusRushCount);

@@ -169,6 +169,15 @@ Text* Badge(GameObject& parent, std::string name, std::string_view text) {
   return &label;
 }
 
+Engine::HorizontalLayoutGroup& CentredRow(GameObject& object, float spacing) {
+  auto& row = object.AddComponent<Engine::HorizontalLayoutGroup>();
+  row.childAlignment = Engine::ChildAlignment::MiddleCenter;
+  row.childForceExpandWidth = false;
+  row.childForceExpandHeight = false;
+  row.spacing = spacing;
+  return row;
+}
+
 Engine::Toggle& Checkbox(GameObject& parent, std::string name, std::string_view text, float width) {
   constexpr float kBoxSize = 110;
   constexpr float kLabelGap = 24;

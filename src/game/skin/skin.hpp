@@ -12,6 +12,7 @@
 #include "engine/core/math.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/layout.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/toggle.hpp"
@@ -72,6 +73,9 @@ Core::AnimatedButton& RoundButton(Engine::GameObject& parent, std::string name, 
                                   float size = kRoundButtonSize);
 // A small count badge ("3") or, with an empty text, the green plus badge.
 Engine::Text* Badge(Engine::GameObject& parent, std::string name, std::string_view text);
+
+// Lays the object's children out side by side in its middle, each at its own size.
+Engine::HorizontalLayoutGroup& CentredRow(Engine::GameObject& object, float spacing);
 
 // A tick box with its label beside it, off at first.
 Engine::Toggle& Checkbox(Engine::GameObject& parent, std::string name, std::string_view text,

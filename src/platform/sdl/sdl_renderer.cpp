@@ -1,7 +1,9 @@
 #include "platform/sdl/sdl_renderer.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <fstream>
 #include <vector>
 
 #include <SDL_image.h>
@@ -31,6 +33,26 @@ SDL_BlendMode ToSdl(BlendMode blend) {
   return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+// A PNG file's size, read from its header alone: the signature, then the IHDR chunk's length,
+// name, width and height, big-endian.
+std::optional<ImageSize> PngSize(const std::string& path) {
+  constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  constexpr std::size_t kHeaderBytes = 24;
+  std::array<unsigned char, kHeaderBytes> header{};
+  std::ifstream file(path, std::ios::binary);
+  if (!file.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
+  if (!std::equal(kSignature.begin(), kSignature.end(), header.begin())) return std::nullopt;
+  if (std::string_view(reinterpret_cast<const char*>(&header[12]), 4) != "IHDR")
+    return std::nullopt;
+  auto read32 = [&](std::size_t at) {
+    return static_cast<int>((header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) |
+                            header[at + 3]);
+  };
+  const ImageSize size{read32(16), read32(20)};
+  if (size.width <= 0 || size.height <= 0) return std::nullopt;
+  return size;
+}
+
 SurfaceHandle LoadRgba(const std::string& path) {
   SurfaceHandle loaded(IMG_Load(path.c_str()));
   if (!loaded) return nullptr;
@@ -57,7 +79,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForSurface(SDL_Surface* surface) {
     Engine::Log::Error("Cannot create a software renderer: {}", SDL_GetError());
     return nullptr;
   }
-  return std::make_unique<SdlRenderer>(std::move(renderer));
+  auto made = std::make_unique<SdlRenderer>(std::move(renderer));
+  // A surface is drawn only for screenshots, if at all: pictures wait until a frame uses them.
+  made->deferPictures_ = true;
+  return made;
 }
 
 SdlRenderer::SdlRenderer(RendererHandle renderer) : renderer_(std::move(renderer)) {
@@ -99,6 +124,14 @@ void SdlRenderer::Present() {
 }
 
 TextureId SdlRenderer::LoadTexture(const std::string& path, ImageSize& size) {
+  if (deferPictures_) {
+    if (auto header = PngSize(path)) {
+      size = *header;
+      const TextureId id = nextTexture_++;
+      deferred_.emplace(id, path);
+      return id;
+    }
+  }
   SurfaceHandle surface = LoadRgba(path);
   if (!surface) {
     Engine::Log::Error("Cannot load picture {}: {}", path, IMG_GetError());
@@ -124,26 +157,52 @@ TextureId SdlRenderer::CreateTexture(int width, int height, std::span<const std:
 
 TextureId SdlRenderer::AddTexture(int width, int height, std::span<const std::uint8_t> rgba,
                                   int pitch) {
-  TextureHandle texture(
-      SDL_CreateTexture(renderer_.get(), kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height));
-  if (!texture) {
-    Engine::Log::Error("Cannot create a {}x{} texture: {}", width, height, SDL_GetError());
-    return Engine::kNoTexture;
-  }
-  std::vector<std::uint8_t> bled(rgba.begin(), rgba.end());
-  BleedIntoTransparent(bled, width, height, pitch);
-  SDL_UpdateTexture(texture.get(), nullptr, bled.data(), pitch);
-  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  TextureHandle texture = MakeTexture(width, height, rgba, pitch);
+  if (!texture) return Engine::kNoTexture;
   const TextureId id = nextTexture_++;
   textures_.emplace(id, std::move(texture));
   return id;
 }
 
+SDL_Texture* SdlRenderer::FindTexture(TextureId id) {
+  if (auto found = textures_.find(id); found != textures_.end()) return found->second.get();
+  auto waiting = deferred_.find(id);
+  if (waiting == deferred_.end()) return nullptr;
+  const std::string path = std::move(waiting->second);
+  deferred_.erase(waiting);
+  SurfaceHandle surface = LoadRgba(path);
+  if (!surface) {
+    Engine::Log::Error("Cannot load picture {}: {}", path, IMG_GetError());
+    return nullptr;
+  }
+  auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+  TextureHandle texture =
+      MakeTexture(surface->w, surface->h,
+                  {pixels, static_cast<std::size_t>(surface->pitch * surface->h)}, surface->pitch);
+  if (!texture) return nullptr;
+  return textures_.emplace(id, std::move(texture)).first->second.get();
+}
+
+TextureHandle SdlRenderer::MakeTexture(int width, int height, std::span<const std::uint8_t> rgba,
+                                       int pitch) {
+  TextureHandle texture(
+      SDL_CreateTexture(renderer_.get(), kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height));
+  if (!texture) {
+    Engine::Log::Error("Cannot create a {}x{} texture: {}", width, height, SDL_GetError());
+    return texture;
+  }
+  std::vector<std::uint8_t> bled(rgba.begin(), rgba.end());
+  BleedIntoTransparent(bled, width, height, pitch);
+  SDL_UpdateTexture(texture.get(), nullptr, bled.data(), pitch);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
 void SdlRenderer::UpdateTexture(TextureId id, int x, int y, int width, int height,
                                 std::span<const std::uint8_t> rgba) {
-  auto found = textures_.find(id);
+  SDL_Texture* found = FindTexture(id);
   const auto bytes = static_cast<std::size_t>(width) * height * kBytesPerPixel;
-  if (found == textures_.end() || width <= 0 || height <= 0 || rgba.size() < bytes) {
+  if (!found || width <= 0 || height <= 0 || rgba.size() < bytes) {
     Engine::Log::Error("Bad update of texture {}: {}x{} with {} bytes", id, width, height,
                        rgba.size());
     return;
@@ -151,13 +210,14 @@ void SdlRenderer::UpdateTexture(TextureId id, int x, int y, int width, int heigh
   std::vector<std::uint8_t> bled(rgba.begin(), rgba.begin() + static_cast<std::ptrdiff_t>(bytes));
   BleedIntoTransparent(bled, width, height, width * kBytesPerPixel);
   const SDL_Rect rect{x, y, width, height};
-  if (SDL_UpdateTexture(found->second.get(), &rect, bled.data(), width * kBytesPerPixel) != 0) {
+  if (SDL_UpdateTexture(found, &rect, bled.data(), width * kBytesPerPixel) != 0) {
     Engine::Log::Error("Cannot update texture {}: {}", id, SDL_GetError());
   }
 }
 
 void SdlRenderer::DestroyTexture(TextureId id) {
   textures_.erase(id);
+  deferred_.erase(id);
 }
 
 void SdlRenderer::Render(const Engine::DrawList& list) {
@@ -208,9 +268,8 @@ void SdlRenderer::DrawBatch(const Engine::DrawList& list, const Engine::DrawBatc
 
   SDL_Texture* texture = nullptr;
   if (batch.texture != Engine::kNoTexture) {
-    auto found = textures_.find(batch.texture);
-    if (found == textures_.end()) return WarnOnce("a batch uses a texture that does not exist");
-    texture = found->second.get();
+    texture = FindTexture(batch.texture);
+    if (!texture) return WarnOnce("a batch uses a texture that does not exist");
     SDL_SetTextureBlendMode(texture, ToSdl(batch.blend));
   } else if (batch.blend == BlendMode::Additive && white_) {
     texture = white_.get();

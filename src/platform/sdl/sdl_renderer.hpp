@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -42,12 +43,18 @@ class SdlRenderer final : public Engine::IRenderer {
  private:
   Engine::TextureId AddTexture(int width, int height, std::span<const std::uint8_t> rgba,
                                int pitch);
+  TextureHandle MakeTexture(int width, int height, std::span<const std::uint8_t> rgba, int pitch);
+  // The texture, made from its picture file first when that was deferred; null when none.
+  SDL_Texture* FindTexture(Engine::TextureId id);
   void DrawFrame(const Engine::DrawList& list);
   void DrawBatch(const Engine::DrawList& list, const Engine::DrawBatch& batch);
   void WarnOnce(const char* what);
 
   RendererHandle renderer_;
   std::unordered_map<Engine::TextureId, TextureHandle> textures_;
+  // Picture files whose size is known and whose pixels are read at their first use.
+  std::unordered_map<Engine::TextureId, std::string> deferred_;
+  bool deferPictures_ = false;
   Engine::TextureId nextTexture_ = Engine::kNoTexture + 1;
   std::optional<SDL_Rect> area_;
   Engine::Rgba8 marginColor_{0, 0, 0, 255};

@@ -19,8 +19,8 @@
 
 namespace Palvenor::Game::Testing {
 
-class RecordingScreen final : public Engine::Component, public Common::IBoardScreen {
-  LUMI_COMPONENT(RecordingScreen)
+class StandInScreen final : public Engine::Component, public Common::IBoardScreen {
+  LUMI_COMPONENT(StandInScreen)
  public:
   Engine::Ref<Common::GameBoard> board;
   Common::IBoosterButton* button = nullptr;
@@ -95,7 +95,7 @@ class PlayWorld {
     Common::GameBoard& board = world.Board();
     board.mainCamera = camera;
     auto& views = w.CreateObject("Views");
-    screen = &views.AddComponent<RecordingScreen>();
+    screen = &views.AddComponent<StandInScreen>();
     hud = &views.AddComponent<PlayHud>();
     button = &views.AddComponent<PlayButton>();
     screen->board = board;
@@ -168,7 +168,7 @@ class PlayWorld {
   // Before the world, which stops its voices as it is torn down.
   std::unique_ptr<TimedSilentAudio> audio;
   BoardWorld world;
-  RecordingScreen* screen = nullptr;
+  StandInScreen* screen = nullptr;
   PlayHud* hud = nullptr;
   PlayButton* button = nullptr;
 

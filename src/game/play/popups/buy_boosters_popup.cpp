@@ -1,0 +1,149 @@
+#include "game/play/popups/buy_boosters_popup.hpp"
+
+#include <fmt/format.h>
+
+#include "engine/core/world.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/ui/canvas.hpp"
+#include "game/core/sound/sound_manager.hpp"
+#include "game/core/translated_text.hpp"
+#include "game/play/game_scene.hpp"
+#include "game/player/glimbet_analytics.hpp"
+#include "game/player/player_keys.hpp"
+#include "game/player/puzzle_match_manager.hpp"
+
+namespace Palvenor::Game::Popups {
+
+using Common::BoosterType;
+using Common::DailyBonusType;
+using Common::PuzzleMatchManager;
+
+namespace {
+
+// The Switch booster's texts are the same in every language.
+constexpr const char* kSwitchTitle = "Switch";
+constexpr const char* kSwitchDescription = "Switch two glimbets.";
+constexpr const char* kFlyingIconName = "addBonus";
+// Above the popups and their backdrops while it flies.
+constexpr int kFlyingIconOrder = 5;
+
+DailyBonusType PrizeKind(BoosterType type) {
+  switch (type) {
+    case BoosterType::Lollipop:
+      return DailyBonusType::Lollipop;
+    case BoosterType::Bomb:
+      return DailyBonusType::Bomb;
+    case BoosterType::Switch:
+      return DailyBonusType::Switch;
+    case BoosterType::ColorBomb:
+      return DailyBonusType::ColorBomb;
+    case BoosterType::Cross:
+      return DailyBonusType::Cross;
+  }
+  return DailyBonusType::Lollipop;
+}
+
+void SetLabel(const Engine::Ref<Engine::Text>& label, std::string_view text) {
+  if (auto* shown = label.TryGet()) shown->SetText(text);
+}
+
+}  // namespace
+
+void BuyBoostersPopup::Start() {
+  SetLabel(numCoinsText, fmt::format("{}", Common::CoinsSystem::Balance()));
+}
+
+void BuyBoostersPopup::SetBooster(UI::BuyBoosterButton& button) {
+  buyButton = button;
+  struct Shown {
+    const std::string* sprite;
+    std::string name;
+    std::string description;
+  };
+  const Shown shown = [&]() -> Shown {
+    switch (button.boosterType) {
+      case BoosterType::Lollipop:
+        return {&lollipopSprite, TranslatedText::GetMalletTitleText(),
+                TranslatedText::GetMalletText()};
+      case BoosterType::Bomb:
+        return {&bombSprite, TranslatedText::GetBombTitleText(), TranslatedText::GetBombText()};
+      case BoosterType::Switch:
+        return {&switchSprite, kSwitchTitle, kSwitchDescription};
+      case BoosterType::ColorBomb:
+        return {&colorBombSprite, TranslatedText::GetSuperBombTitleText(),
+                TranslatedText::GetColorBombText()};
+      case BoosterType::Cross:
+        return {&crossSprite, TranslatedText::GeCrossTitleText(), TranslatedText::GetCrossText()};
+    }
+    return {&lollipopSprite, {}, {}};
+  }();
+  if (auto* image = boosterImage.TryGet()) image->SetSprite(*shown.sprite);
+  SetLabel(boosterNameText, shown.name);
+  SetLabel(boosterDescriptionText, shown.description);
+  const auto& config = PuzzleMatchManager::instance->gameConfig;
+  SetLabel(boosterAmountText, fmt::format("{}", config.ingameBoosterAmount.at(button.boosterType)));
+  SetLabel(boosterCostText, fmt::format("{}", config.ingameBoosterCost.at(button.boosterType)));
+}
+
+void BuyBoostersPopup::OnBuyButtonPressed() {
+  // A closing popup buys nothing more: the first press has bought, or found too few coins.
+  if (IsClosing()) return;
+  Purchase().Forget();
+}
+
+Engine::Task<> BuyBoostersPopup::Purchase() {
+  auto* button = buyButton.TryGet();
+  if (!button) {
+    Close();
+    co_return;
+  }
+  const BoosterType type = button->boosterType;
+  const int owned = PuzzleMatchManager::GetBoosterCount(type);
+  Close();
+  if (!dynamic_cast<GameScene*>(parentScene.TryGet())) co_return;
+
+  auto& app = *PuzzleMatchManager::instance;
+  const int cost = app.gameConfig.ingameBoosterCost.at(type);
+  if (Common::CoinsSystem::Balance() < cost) co_return;
+  if (auto* sound = Core::SoundManager::instance.TryGet()) sound->PlaySound(kPurchaseSound);
+  app.coinsSystem->SpendCoins(cost);
+  const int pack = app.gameConfig.ingameBoosterAmount.at(type);
+  // Written straight to the store, so only this button is refreshed.
+  Engine::Prefs().SetInt(Common::PlayerKeys::BoosterCount(type), owned + pack);
+  button->UpdateAmount(owned + pack);
+  GlimbetAnalytics::ItemSpent(Common::SinkResourceType::BoosterBundle, cost,
+                              GlimbetAnalytics::TCBuyItem);
+  GlimbetAnalytics::ItemAcquired(PrizeKind(type), pack, GlimbetAnalytics::TCBuyItem);
+
+  Engine::Ref<Engine::GameObject> icon = LaunchFlyingIcon(*button);
+  // The flight outlives the popup, which is gone before it lands.
+  co_await Engine::Delay(kFlightSeconds);
+  if (auto* landed = buyButton.TryGet()) landed->RunParticles();
+  if (auto* flying = icon.TryGet()) Engine::World::Current().Destroy(*flying);
+}
+
+Engine::GameObject& BuyBoostersPopup::LaunchFlyingIcon(UI::BuyBoosterButton& button) {
+  auto& world = GetWorld();
+  auto& icon = world.CreateObject(kFlyingIconName);
+  auto& t = icon.GetTransform();
+  t.MakeRect();
+  t.SetAnchors({0, 0}, {1, 1});
+  t.SetPivot({0.5f, 0.5f});
+  icon.SetParent(&button.GetGameObject());
+  auto* picture = BoosterImage();
+  auto& image = icon.AddComponent<Engine::Image>(picture ? picture->SpriteName() : std::string());
+  image.color = Engine::Color{1, 1, 1, 1};
+  image.raycastTarget = false;
+  image.preserveAspect = true;
+  image.SetNativeSize();
+  if (picture) t.SetPosition(picture->GetTransform().Position());
+  auto& canvas = icon.AddComponent<Engine::Canvas>();
+  canvas.overrideSorting = true;
+  canvas.sortingLayer = "UI";
+  canvas.sortingOrder = kFlyingIconOrder;
+  world.Tweens().MoveWorld(icon, button.GetTransform().Position(), kFlightSeconds);
+  world.Tweens().Scale(icon, {0, 0}, kFlightSeconds);
+  return icon;
+}
+
+}  // namespace Palvenor::Game::Popups
