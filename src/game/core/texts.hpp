@@ -165,6 +165,7 @@ inline constexpr Translations NextChest{"Next chest", "Prochain coffre", "Nächs
                                         "Следующий сундук", "Próximo cofre"};
 inline constexpr Translations GoodJob{"Good job!", "Bien joué !", "Gut gemacht!", "Отлично!",
                                       "¡Buen trabajo!"};
+
 // The pre-level popup and the win streak's explanation.
 inline constexpr Translations PreLevelPlay{"Play", "Jouer", "Spielen", "Играть", "Jugar"};
 inline constexpr Translations PreLevelBonuses{"Pick your bonuses", "Choisis tes bonus",
