@@ -10,6 +10,7 @@
 #include "game/core/sound/sound_templates.hpp"
 #include "game/menus/consent_popup.hpp"
 #include "game/play/core_gameplay_template.hpp"
+#include "game/play/popups/reward_popup.hpp"
 #include "game/skin/templates/framework_templates.hpp"
 
 namespace Palvenor::App {
@@ -22,6 +23,7 @@ void RegisterGame(Engine::World& world) {
   Core::RegisterSoundTemplates(world);
   Game::RegisterCoreGameplayTemplate(world);
   Game::Popups::RegisterConsentPopupTemplate(world);
+  Game::Popups::RegisterRewardPopupTemplate(world);
   RegisterBootScene(world);
   RegisterMenuScene(world);
   Game::Common::RegisterBoardTemplates(world, MakeGameMechanics);

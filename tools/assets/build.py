@@ -27,10 +27,11 @@ import atlas  # noqa: E402
 import board  # noqa: E402
 import compile as level_compiler  # noqa: E402
 import dusk  # noqa: E402
+import garden  # noqa: E402
 import kit  # noqa: E402
 import synth  # noqa: E402
 
-GENERATORS = (kit, dusk, board)  # each has sprites() -> {name: svg text}
+GENERATORS = (kit, dusk, board, garden)  # each has sprites() -> {name: svg text}
 CACHE_FILE = ".build-cache.json"
 FONT_NAME = "Comfortaa-Bold.ttf"
 FONT_FALLBACK = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"

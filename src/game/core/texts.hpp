@@ -73,5 +73,13 @@ inline constexpr Translations ComplimentSuper{"Super!", "Super !", "Super!", "С
 inline constexpr Translations ComplimentYummy{"Yummy!", "Délicieux !", "Lecker!", "Вкуснятина!",
                                               "¡Delicioso!"};
 
+// The reward popup.
+inline constexpr Translations RewardTitle{"Your rewards!", "Tes récompenses !",
+                                          "Deine Belohnungen!", "Ваши награды!",
+                                          "¡Tus recompensas!"};
+inline constexpr Translations RewardTapToContinue{
+    "Tap to continue", "Touchez pour continuer", "Tippen zum Fortfahren",
+    "Нажмите, чтобы продолжить", "Toca para continuar"};
+
 }  // namespace texts
 }  // namespace Palvenor::Game
