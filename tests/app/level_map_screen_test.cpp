@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "game/core/sound/sound_templates.hpp"
 #include "game/core/state_loader.hpp"
 #include "game/core/state_manager.hpp"
+#include "game/core/translated_text.hpp"
 #include "game/menus/level_map.hpp"
 #include "game/play/popups/reward_popup.hpp"
 #include "game/player/puzzle_match_manager.hpp"
@@ -86,8 +89,8 @@ struct Progress {
 class MapScreen {
  public:
   explicit MapScreen(const Progress& progress, ImageSize size = {1080, 1920},
-                     std::string language = "en")
-      : game(Options(size, std::move(language))) {
+                     std::string language = "en", std::string overrides = {})
+      : game(Options(size, std::move(language), std::move(overrides))) {
     auto& world = game.GetWorld();
     if (!world.HasTemplate(Game::LevelButton::kStartLevelPopup))
       world.RegisterTemplate(Game::LevelButton::kStartLevelPopup, [](GameObject& root) {
@@ -102,9 +105,12 @@ class MapScreen {
     StateLoader::Instance->CompleteLoadingAnimation().Forget();
     Do("wait 1");
   }
-  static App::DriverOptions Options(ImageSize size, std::string language) {
+  static App::DriverOptions Options(ImageSize size, std::string language,
+                                    std::string overrides = {}) {
     App::DriverOptions options;
     options.resourceFolders = {LUMIRADEL_RESOURCES_DIR};
+    if (!overrides.empty())
+      options.resourceFolders.insert(options.resourceFolders.begin(), overrides);
     options.size = size;
     options.language = std::move(language);
     options.startScene = std::nullopt;
@@ -232,6 +238,28 @@ TEST(LevelMap, ATapOpensThePreLevelPopupOfItsLevelOnceAndALockedOneDoesNothing) 
   EXPECT_EQ(answer["popups"], Json::array({"StartLevelPopup"}));
   EXPECT_EQ(Game::Common::PuzzleMatchManager::instance->lastSelectedLevel, 3);
   EXPECT_TRUE(answer["errors"].empty()) << answer["errors"].dump();
+}
+
+TEST(LevelMap, ALevelWithoutItsFileShowsAnAlert) {
+  // One level more than there are files.
+  const std::string folder = ::testing::TempDir() + "level_map_overrides/";
+  std::filesystem::create_directories(folder);
+  std::ifstream shipped(std::string(LUMIRADEL_RESOURCES_DIR) + "/game_configuration.json");
+  Json config = Json::parse(shipped);
+  config["levelsCount"] = 11;
+  std::ofstream(folder + "game_configuration.json") << config.dump();
+
+  MapScreen map({.nextLevel = 11}, {1080, 1920}, "en", folder);
+  auto answer = map.Do("wait 0");
+  auto missing = MapScreen::Named(answer, "Level11");
+  ASSERT_FALSE(missing.is_null()) << answer["buttons"].dump();
+  map.Tap(missing);
+  answer = map.Do("wait 0.5");
+  EXPECT_EQ(answer["popups"], Json::array({"AlertPopup"}));
+  bool told = false;
+  for (const auto& text : answer["texts"])
+    told |= text["text"] == Game::LevelButton::kMissingLevelText;
+  EXPECT_TRUE(told) << answer["texts"].dump();
 }
 
 TEST(LevelMap, WinningALevelAndComingBackToTheMapUnlocksTheNext) {
@@ -385,6 +413,21 @@ TEST(RewardPopup, ARevealTakesItsTimeATapShowsTheRestAndTheNextTapCloses) {
   answer = screen.Do("wait 0.8");
   EXPECT_EQ(answer["popups"], Json::array({"RewardPopup"})) << "the second one has closed";
   EXPECT_TRUE(answer["errors"].empty()) << answer["errors"].dump();
+}
+
+TEST(RewardPopup, TheMetaModelsPayThroughItUnderTheirTitle) {
+  RewardScreen screen({.nextLevel = 5});
+  Game::Popups::RewardPopupPresenter presenter(screen.game.GetWorld());
+  auto shown = presenter.Present({{RewardPopupItemType::Bomb, 2}}, Game::RewardTitle::BonusRush);
+  EXPECT_EQ(Stored("num_boosters_1"), 2) << "granted before the popup opens";
+  auto answer = screen.Do("wait 3");
+  EXPECT_EQ(answer["popups"], Json::array({"RewardPopup"}));
+  auto* popup = screen.game.GetWorld().FindObjectOfType<RewardPopup>();
+  EXPECT_EQ(popup->title->GetText(), Game::TranslatedText::GetBonusRushRewardsTitle());
+  screen.Tap(MapScreen::Named(answer, "Continue"));
+  screen.Do("wait 1");
+  EXPECT_TRUE(shown.IsDone());
+  EXPECT_EQ(Stored("num_boosters_1"), 2) << "once";
 }
 
 TEST(RewardPopup, PicturesOfOneThreeAndEightPrizesInEveryLanguage) {
