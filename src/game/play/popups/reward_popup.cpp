@@ -18,6 +18,9 @@ using Common::BoosterType;
 
 namespace {
 
+// A prize grows from this share of its size as it appears.
+constexpr float kPrizePopFromScale = 0.6f;
+
 void SetAlpha(Engine::Graphic* graphic, float alpha) {
   if (graphic) graphic->color = graphic->color.WithAlpha(alpha);
 }
@@ -244,7 +247,7 @@ Engine::Task<> RewardPopup::ShowAllElements(bool withChest, std::string chestIco
     if (slot) {
       // The prize pops as it appears.
       auto& art = slot->GetGameObject();
-      art.GetTransform().SetLocalScale({0.6f, 0.6f});
+      art.GetTransform().SetLocalScale(kPrizePopFromScale);
       GetWorld()
           .Tweens()
           .Scale(art, {1, 1}, rewardsAppearanceTime + delayAfterRewardAppearance)
@@ -254,14 +257,13 @@ Engine::Task<> RewardPopup::ShowAllElements(bool withChest, std::string chestIco
     co_await Engine::Delay(rewardsAppearanceTime + delayAfterRewardAppearance, token);
   }
 
-  auto* bottom = label.TryGet();
   const Engine::Color titleColour =
       title ? title->color.WithAlpha(1) : Engine::Color::FromHex(0xffffff);
   if (_skipAllElementsAppearance) {
-    if (bottom) bottom->color = titleColour;
+    if (auto* bottom = label.TryGet()) bottom->color = titleColour;
   } else {
     co_await Engine::Delay(delayBeforeBottomLabelAppearance, token);
-    if (bottom) {
+    if (auto* bottom = label.TryGet()) {
       bottom->color = titleColour.WithAlpha(0);
       FadeIn(bottom, bottomLabelAppearanceTime);
     }
