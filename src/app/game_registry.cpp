@@ -13,6 +13,7 @@
 #include "game/play/core_gameplay_template.hpp"
 #include "game/play/popups/end_popups.hpp"
 #include "game/play/popups/level_popups.hpp"
+#include "game/play/popups/reward_popup.hpp"
 #include "game/skin/templates/framework_templates.hpp"
 
 namespace Palvenor::App {
@@ -28,6 +29,7 @@ void RegisterGame(Engine::World& world) {
   Game::RegisterMenuTemplates(world);
   Game::Popups::RegisterEndOfLevelPopupTemplates(world);
   Game::Popups::RegisterPreLevelPopupTemplates(world);
+  Game::Popups::RegisterRewardPopupTemplate(world);
   RegisterBootScene(world);
   RegisterMenuScene(world);
   Game::Common::RegisterBoardTemplates(world, MakeGameMechanics);

@@ -57,7 +57,8 @@ nlohmann::ordered_json Texts(Engine::World& world) {
   nlohmann::ordered_json texts = nlohmann::ordered_json::array();
   Engine::StyledText styled;
   for (Engine::Text* label : world.FindObjectsOfType<Engine::Text>()) {
-    if (!label->Enabled() || label->color.a <= 0 || label->GetText().empty()) continue;
+    if (!label->Enabled() || label->color.a <= 0 || label->GetText().empty() || !label->IsShown())
+      continue;
     styled.Parse(label->GetText(), label->Style().richText);
     std::string plain;
     for (char32_t c : styled.chars) Engine::AppendCodepoint(plain, c);

@@ -94,7 +94,7 @@ bool Contains(const json& list, const std::string& item) {
   return false;
 }
 
-TEST(HomeScreenApp, PlayOpensThePreLevelPopupOfTheNextLevelAndNothingWithoutItsFile) {
+TEST(HomeScreenApp, PlayOpensThePreLevelPopupOfTheNextLevelUpToTheLastLevel) {
   const Engine::Testing::TempFolder folder;
   {
     Menu menu(folder);
@@ -105,10 +105,13 @@ TEST(HomeScreenApp, PlayOpensThePreLevelPopupOfTheNextLevelAndNothingWithoutItsF
     EXPECT_TRUE(Contains(tapped["sounds"], "Button"));
   }
   {
-    Menu menu(folder, {{"next_level", 40}});  // a level this build has no file for
-    EXPECT_TRUE(menu.HasText("Level 40"));
+    // Past the last level, the last one is offered again.
+    Menu menu(folder, {{"next_level", 40}});
+    const int last = Game::Common::PuzzleMatchManager::instance->gameConfig.levelsCount;
+    EXPECT_TRUE(menu.HasText(fmt::format("Level {}", last)));
     auto tapped = menu.Tap("Play");
-    EXPECT_TRUE(tapped["popups"].empty());
+    EXPECT_EQ(tapped["popups"], json::array({"StartLevelPopup"}));
+    EXPECT_EQ(Game::Common::PuzzleMatchManager::instance->lastSelectedLevel, last);
     EXPECT_TRUE(tapped["errors"].empty()) << tapped["errors"].dump();
   }
 }
@@ -118,11 +121,15 @@ TEST(HomeScreenApp, TheTabsTurnThePagerWithAWooshOnlyWhenThePageChanges) {
   Menu menu(folder);
   auto tapped = menu.Tap("HomeTab");
   EXPECT_FALSE(Contains(tapped["sounds"], "BigWoosh")) << "the page shown already";
+  EXPECT_FALSE(menu.HasText("Lumiradel") && menu.HasText("1")) << "the map's numbers are not seen";
   tapped = menu.Tap("MapTab");
+  menu.Do("wait 1");
   EXPECT_TRUE(Contains(tapped["sounds"], "BigWoosh"));
   bool playShown = false;
   for (const auto& b : tapped["buttons"]) playShown |= b["name"] == "Play";
   EXPECT_FALSE(playShown) << "the home screen has slid away";
+  EXPECT_TRUE(menu.HasText("1")) << "the map's level numbers are";
+  EXPECT_FALSE(menu.HasText("Lumiradel")) << "and the logo is not";
   tapped = menu.Tap("HomeTab");
   EXPECT_TRUE(Contains(tapped["sounds"], "BigWoosh"));
 }

@@ -8,6 +8,7 @@
 #include "game/menus/home_scene.hpp"
 #include "game/meta/bonus_rush/bonus_rush_manager.hpp"
 #include "game/meta/season_pass/season_pass_manager.hpp"
+#include "game/play/popups/reward_popup.hpp"
 #include "game/player/ads_lifecycle_manager.hpp"
 #include "game/player/coins_system.hpp"
 #include "game/player/notification_manager.hpp"
@@ -31,8 +32,10 @@ void BuildBootScene(World& world) {
   auto& app = world.CreateObject("PuzzleMatchManager");
   app.AddComponent<Game::Common::CoinsSystem>();
   app.AddComponent<Game::Common::PuzzleMatchManager>();
-  world.CreateObject("BonusRushManager").AddComponent<Game::Common::BonusRushManager>();
-  world.CreateObject("SeasonPassManager").AddComponent<Game::Common::SeasonPassManager>();
+  // The meta models grant and show their prizes through the reward popup.
+  auto rewards = std::make_shared<Game::Popups::RewardPopupPresenter>(world);
+  world.CreateObject("BonusRushManager").AddComponent<Game::Common::BonusRushManager>(rewards);
+  world.CreateObject("SeasonPassManager").AddComponent<Game::Common::SeasonPassManager>(rewards);
   world.CreateObject("Ads").AddComponent<Game::AdsLifecycleManager>();
 
   auto& services = world.CreateObject("Services");

@@ -62,6 +62,40 @@ bool Text::IsClipped() const {
   return false;
 }
 
+bool Text::IsShown() const {
+  for (const GameObject* go = &GetGameObject(); go; go = go->Parent())
+    if (auto* group = go->GetComponent<CanvasGroup>();
+        group && group->Enabled() && group->alpha <= 0)
+      return false;
+  const TextLayout& layout = CurrentLayout();
+  auto* render = GetWorld().GetSystem<RenderSystem>();
+  Canvas* canvas = RootCanvas();
+  if (layout.lineCount == 0 || !render || !canvas) return true;
+  const Affine2 canvasToPixels = render->CanvasToPixels(*canvas);
+  auto pixelRect = [&](const Affine2& localToWorld, const Rect& r) {
+    const Affine2 m = canvasToPixels * localToWorld;
+    const glm::vec2 a = m.Apply(r.Min());
+    const glm::vec2 b = m.Apply(r.Max());
+    const glm::vec2 low = glm::min(a, b);
+    return Rect{low.x, low.y, std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  };
+  auto overlaps = [](const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+  };
+  const Rect own = pixelRect(GetTransform().LocalToWorld(), layout.bounds);
+  const ImageSize screen = render->OutputSize();
+  if (!overlaps(own,
+                Rect{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)}))
+    return false;
+  for (const GameObject* go = GetGameObject().Parent(); go; go = go->Parent())
+    if (auto* mask = go->GetComponent<RectMask>(); mask && mask->Enabled())
+      if (!overlaps(own,
+                    pixelRect(go->GetTransform().LocalToWorld(), go->GetTransform().LocalRect())))
+        return false;
+  return true;
+}
+
 void Text::Populate(DrawContext& context) {
   FontFace& face = Face();
   block_.Layout(GetTransform().LocalRect(), PixelScale(), face);

@@ -31,6 +31,9 @@ class Text : public Graphic, public ILayoutSource {
   // The text does not fit its rectangle even at its smallest size, or part of it lies off the
   // screen.
   bool IsClipped() const;
+  // Some of the text can be seen: not faded out by a group, not wholly off the screen and not
+  // wholly outside a mask around it, such as a pager's page that is scrolled away.
+  bool IsShown() const;
   // Width of the unwrapped text and height of the text wrapped at the current width.
   glm::vec2 PreferredSize() const;
   // The layout for the rectangle as it is now.

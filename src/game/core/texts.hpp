@@ -190,5 +190,13 @@ inline constexpr Translations WinStreakInARow{"{0} in a row", "{0} d'affilée", 
 inline constexpr Translations WinStreakGotIt{"Got it", "Compris", "Verstanden", "Понятно",
                                              "Entendido"};
 
+// The reward popup.
+inline constexpr Translations RewardTitle{"Your rewards!", "Tes récompenses !",
+                                          "Deine Belohnungen!", "Ваши награды!",
+                                          "¡Tus recompensas!"};
+inline constexpr Translations RewardTapToContinue{
+    "Tap to continue", "Touchez pour continuer", "Tippen zum Fortfahren",
+    "Нажмите, чтобы продолжить", "Toca para continuar"};
+
 }  // namespace texts
 }  // namespace Palvenor::Game

@@ -13,6 +13,7 @@
 #include "game/menus/buy_coins_bar.hpp"
 #include "game/menus/consent_popup.hpp"
 #include "game/menus/girl.hpp"
+#include "game/menus/level_map.hpp"
 #include "game/menus/main_menu_controller.hpp"
 #include "game/menus/menu_scene.hpp"
 #include "game/menus/menu_scene_home_screen.hpp"
@@ -272,9 +273,10 @@ GameObject& HomePage(GameObject& pages, MenuScene& scene) {
 }
 
 GameObject& LevelMapPage(GameObject& pages) {
-  auto& page = skin::Node(pages, "LevelMap");
+  auto& page = skin::Node(pages, "MapPage");
   page.GetTransform().SetAnchors({0.5f, 0}, {1, 1});
   page.GetTransform().SetSizeDelta({0, 0});
+  BuildLevelMapPage(page);
   return page;
 }
 

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+
+#include <fmt/format.h>
 
 #include "../support/game_world.hpp"
 #include "engine/core/json_reader.hpp"
@@ -125,7 +128,11 @@ TEST(GameConfiguration, TheShippedConfigurationCanBePlayed) {
   std::ranges::sort(openings);
   EXPECT_EQ(std::ranges::adjacent_find(openings), openings.end());
   EXPECT_LE(openings.back(), 30);
-  EXPECT_GE(config.levelsCount, 30);
+  // The number of levels is the number of levels there are.
+  const std::filesystem::path levels = std::filesystem::path(LUMIRADEL_ASSETS_DIR) / "levels";
+  for (int level = 1; level <= config.levelsCount; ++level)
+    EXPECT_TRUE(std::filesystem::exists(levels / fmt::format("{}.txt", level))) << level;
+  EXPECT_FALSE(std::filesystem::exists(levels / fmt::format("{}.txt", config.levelsCount + 1)));
 
   // Step prizes grant ColorBomb pre-level bonuses through the ColorBomb kind.
   auto grantsNoColorBombBonus = [](const std::vector<RewardItem>& prizes) {
