@@ -30,6 +30,7 @@ constexpr double kGeneratorFlight = 0.25;
 // A collected item flies over everything to the goal panel.
 constexpr int kFlyingSortingOrder = 100;
 constexpr double kGoalFlight = 1;
+constexpr const char* kFlightLayer = "Overlay";
 
 bool IsBlock(const Engine::GameObject* piece) {
   return piece && piece->GetComponent<SpecialBlock>();
@@ -269,7 +270,12 @@ bool GameBoard::CheckCollectables() {
 void GameBoard::FlyToGoalPanel(Engine::GameObject& item) {
   auto* sprite = item.GetComponent<Engine::SpriteRenderer>();
   const int order = sprite ? sprite->SortingOrder() : 0;
-  if (sprite) sprite->SetSortingOrder(kFlyingSortingOrder);
+  const std::string layer = sprite ? sprite->SortingLayer() : std::string();
+  if (sprite) {
+    sprite->SetSortingOrder(kFlyingSortingOrder);
+    // The pieces' layer ends at the board's edge; the flight goes over the HUD to its panel.
+    sprite->SetSortingLayer(kFlightLayer);
+  }
   auto* hud = gameUi.Get();
   Engine::GameObject* panel = hud ? hud->GoalGroup() : nullptr;
   const glm::vec2 target =
@@ -278,11 +284,13 @@ void GameBoard::FlyToGoalPanel(Engine::GameObject& item) {
       .Tweens()
       .MoveWorld(item, target, kGoalFlight)
       .SetLink(LevelToken())
-      .OnComplete([flying = PieceRef(item), order] {
+      .OnComplete([flying = PieceRef(item), order, layer] {
         auto* object = flying.TryGet();
         if (!object) return;
-        if (auto* picture = object->GetComponent<Engine::SpriteRenderer>())
+        if (auto* picture = object->GetComponent<Engine::SpriteRenderer>()) {
           picture->SetSortingOrder(order);
+          picture->SetSortingLayer(layer);
+        }
         if (auto* piece = object->GetComponent<Tile>()) piece->Explode();
         ReturnToPool(*object);
       });

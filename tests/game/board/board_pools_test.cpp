@@ -93,6 +93,25 @@ TEST(BoardPools, EveryPieceAndEffectOfTheBoardHasAPoolOfItsKind) {
     EXPECT_TRUE(*pool);
 }
 
+TEST(BoardPools, APieceLiftedOverTheBoardComesBackFromItsPoolDrawnAsItsKind) {
+  BoardWorld world;
+  const auto& pool = world.Board().tilePool->GetCandyPool(CandyColor::Red);
+  auto& gem = pool->GetObject();
+  auto& picture = *gem.GetComponent<Engine::SpriteRenderer>();
+  const std::string layer = picture.SortingLayer();
+  const int order = picture.SortingOrder();
+  // Taken off the board in mid-flight, with the flight's drawing still on it.
+  picture.SetSortingLayer("Overlay");
+  picture.SetSortingOrder(100);
+  gem.GetTransform().SetLocalScale(0.3f);
+  pool->ReturnObject(gem);
+  auto& again = pool->GetObject();
+  ASSERT_EQ(&again, &gem);
+  EXPECT_EQ(picture.SortingLayer(), layer);
+  EXPECT_EQ(picture.SortingOrder(), order);
+  EXPECT_EQ(gem.GetTransform().LocalScale(), glm::vec2(1));
+}
+
 TEST(BoardPieces, BlastsReachTheirLineOrSquareWithEmptyCellsKept) {
   BoardWorld world;
   world.Build({"# R G", "B R+ Y-", "G Y B|"});

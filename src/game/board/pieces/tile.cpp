@@ -30,8 +30,13 @@ void Tile::OnDisable() {
 }
 
 void Tile::ResetLook() {
-  if (auto* sprite = GetComponent<Engine::SpriteRenderer>())
+  if (auto* sprite = GetComponent<Engine::SpriteRenderer>()) {
     sprite->SetColor(sprite->GetColor().WithAlpha(1));
+    // A piece lifted for a swap or a flight goes back to where its kind is drawn.
+    if (!restingSort_) restingSort_ = RestingSort{sprite->SortingLayer(), sprite->SortingOrder()};
+    sprite->SetSortingLayer(restingSort_->layer);
+    sprite->SetSortingOrder(restingSort_->order);
+  }
   GetTransform().SetLocalScale(1);
   GetTransform().SetLocalRotation(0);
 }

@@ -4,6 +4,8 @@
 // pools; each kind says what its blast reaches, what effect it shows and how it counts in the
 // level's game state when it is cleared.
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.hpp"
@@ -89,6 +91,12 @@ class Tile : public Engine::Component {
   void ResetLook();
 
   OwnCancellation use_;
+  // The sorting of the piece's picture as its kind draws it, taken when it is first shown.
+  struct RestingSort {
+    std::string layer;
+    int order = 0;
+  };
+  std::optional<RestingSort> restingSort_;
 };
 
 }  // namespace Palvenor::Game::Common
