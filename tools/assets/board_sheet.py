@@ -1,5 +1,5 @@
-"""Renders the board's sprites on one sheet at playing size: every sprite on the dark cells, the goal
-icons on a cream card, and a board assembled the way the game assembles it (frame layers, cells,
+"""Renders the board's sprites on one sheet at playing size: every sprite on the dark cells (the bomb
+gems and scarabs of gems_extra.py among them), the goal icons on a cream card, and a board assembled the way the game assembles it (frame layers, cells,
 a conveyor loop and an open belt, pieces, the selection ring and the hint glow).
 
     python3 tools/assets/board.py --sheet OUT.png [WIDTH]
@@ -9,12 +9,16 @@ import subprocess
 
 import atlas
 import board
+import gems_extra
 from kit import box, document
 
 WIDTH = 1240
 GAP = 12
 BG = "#160d4a"
 HOLES = {(0, 0), (8, 0), (0, 8), (8, 8), (4, 3)}
+# Bomb gems, with the turns the game writes on them (red below 3), and scarabs on the board.
+BOMBS = {(1, 4): ("Blue", 6), (7, 7): ("Red", 2)}
+SCARABS = {(4, 5): "Green", (2, 8): "Purple"}
 # A clockwise loop and an open belt that runs rightwards, each as its path of cells.
 LOOP = [(5, 5), (6, 5), (7, 5), (7, 6), (6, 6), (5, 6)]
 OPEN = [(1, 2), (2, 2), (3, 2)]
@@ -112,27 +116,41 @@ def assembled_board(sheet, left, top, frame=0):
         banned = {picked.get((x - 1, y)) if picked.get((x - 2, y)) == picked.get((x - 1, y)) else None,
                   picked.get((x, y - 1)) if picked.get((x, y - 2)) == picked.get((x, y - 1)) else None}
         colour = picked[x, y] = draw.choice([c for c in board.GEMS if c not in banned])
+        if (x, y) in BOMBS:
+            colour, turns = BOMBS[x, y]
+            sheet.place(f"Game/{colour}BombGem", px, py)
+            ink = "#ff0000" if turns < 3 else "#000000"
+            sheet.raw(f'<text x="{px:g}" y="{py + 15:g}" font-family="Comfortaa" font-weight="bold" font-size="44" '
+                      f'text-anchor="middle" fill="{ink}">{turns}</text>')
+            continue
+        if (x, y) in SCARABS:
+            sheet.place(f"Game/{SCARABS[x, y]}Scarab", px, py)
+            continue
         sheet.place(specials.get((x, y), f"Game/{colour}"), px, py)
     return top + 9 * cell
 
 
 def render(sources, png, width=None):
+    sources = {**sources, **gems_extra.sprites()}
     sheet = Sheet(sources)
     names = sorted(sources)
     game = [n for n in names if n.startswith("Game/")]
     plain = [f"Game/{c}" for c in board.GEMS] + ["Game/ColorBomb"]
     specials = ([f"Game/{c}HorizontalStriped" for c in board.GEMS] + [f"Game/{c}VerticalStriped" for c in board.GEMS]
                 + [f"Game/{c}Wrapped" for c in board.GEMS])
-    assert sorted(plain + specials) == game
+    living = ([f"Game/{c}BombGem" for c in board.GEMS] + [f"Game/{c}Scarab" for c in board.GEMS]
+              + ["Game/Scarab"])
+    assert sorted(plain + specials + living) == game
     y = sprite_rows(sheet, plain, GAP)
     y = sprite_rows(sheet, specials, y)
+    y = sprite_rows(sheet, living, y)
     # Goal icons as the HUD shows them: on the cream card, a little smaller than on the board.
     sheet.raw(box(GAP, y, 6 * 96 + 24, 112, 28, 'fill="#fff6e3" stroke="#d98c0a" stroke-width="4"'))
     for i, colour in enumerate(board.GEMS):
         sheet.place(f"Game/{colour}", GAP + 60 + i * 96, y + 56, .8)
-    sheet.raw(box(GAP + 6 * 96 + 48, y, 6 * 56 + 24, 112, 28, 'fill="#fff6e3" stroke="#d98c0a" stroke-width="4"'))
-    for i, colour in enumerate(board.GEMS):
-        sheet.place(f"Game/{colour}", GAP + 6 * 96 + 88 + i * 56, y + 56, .45)
+    sheet.raw(box(GAP + 6 * 96 + 48, y, 7 * 56 + 24, 112, 28, 'fill="#fff6e3" stroke="#d98c0a" stroke-width="4"'))
+    for i, name in enumerate([f"Game/{c}" for c in board.GEMS] + ["Game/Scarab"]):
+        sheet.place(name, GAP + 6 * 96 + 88 + i * 56, y + 56, .45)
     y += 112 + 2 * GAP
     y = sprite_rows(sheet, [n for n in names if n.startswith("Board/") and "Flow" not in n], y)
     y = sprite_rows(sheet, [n for n in names if "BeltFlow" in n], y)

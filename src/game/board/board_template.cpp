@@ -67,6 +67,7 @@ void BuildTilePool(GameObject& object) {
   const ColorPools vertical = EachColor(object, kSpecialGemsOfAKind, Vertical);
   const ColorPools wrapped = EachColor(object, kSpecialGemsOfAKind, WrappedTemplate);
   const ColorPools bombGem = EachColor(object, kSpecialGemsOfAKind, BombGemTemplate);
+  const ColorPools scarab = EachColor(object, kSpecialGemsOfAKind, ScarabTemplate);
   std::tie(pools.blueCandyPool, pools.greenCandyPool, pools.orangeCandyPool, pools.purpleCandyPool,
            pools.redCandyPool, pools.yellowCandyPool) = std::tuple_cat(candy);
   std::tie(pools.blueHorizontalStripedCandyPool, pools.greenHorizontalStripedCandyPool,
@@ -83,6 +84,9 @@ void BuildTilePool(GameObject& object) {
   std::tie(pools.blueBombGemPool, pools.greenBombGemPool, pools.orangeBombGemPool,
            pools.purpleBombGemPool, pools.redBombGemPool, pools.yellowBombGemPool) =
       std::tuple_cat(bombGem);
+  std::tie(pools.blueScarabGemPool, pools.greenScarabGemPool, pools.orangeScarabGemPool,
+           pools.purpleScarabGemPool, pools.redScarabGemPool, pools.yellowScarabGemPool) =
+      std::tuple_cat(scarab);
   pools.colorBombCandyPool = Pool(object, kColorBombTemplate, kSpecialGemsOfAKind);
   pools.darkBgTilePool = Pool(object, kCellDarkTemplate, kCellsOfAShade);
   pools.lightBgTilePool = Pool(object, kCellLightTemplate, kCellsOfAShade);
@@ -95,12 +99,18 @@ void BuildFxPool(GameObject& object) {
   auto& pools = object.AddComponent<FxPool>();
   const ColorPools bursts = EachColor(object, kBurstsOfAColour, BurstTemplate);
   const ColorPools gemBursts = EachColor(object, kBlasts, BombGemBurstTemplate);
+  const ColorPools scarabBursts = EachColor(object, kBlasts, ScarabBurstTemplate);
   std::tie(pools.blueCandyExplosion, pools.greenCandyExplosion, pools.orangeCandyExplosion,
            pools.purpleCandyExplosion, pools.redCandyExplosion, pools.yellowCandyExplosion) =
       std::tuple_cat(bursts);
   std::tie(pools.blueBombGemExplosion, pools.greenBombGemExplosion, pools.orangeBombGemExplosion,
            pools.purpleBombGemExplosion, pools.redBombGemExplosion, pools.yellowBombGemExplosion) =
       std::tuple_cat(gemBursts);
+  std::tie(pools.blueScarabGemExplosion, pools.greenScarabGemExplosion,
+           pools.orangeScarabGemExplosion, pools.purpleScarabGemExplosion,
+           pools.redScarabGemExplosion, pools.yellowScarabGemExplosion) =
+      std::tuple_cat(scarabBursts);
+  pools.bombGemTimerExposion = Pool(object, kBombGemFuseBlastTemplate, kBlasts);
   pools.horizontalStripedCandyExplosion = Pool(object, kHorizontalBeamTemplate, kBeams);
   pools.verticalStripedCandyExplosion = Pool(object, kVerticalBeamTemplate, kBeams);
   pools.wrappedCandyExplosion = Pool(object, kShockRingTemplate, kBlasts);

@@ -75,6 +75,15 @@ class ITutorialManager {
   virtual Engine::Task<> StartTutorials() = 0;
 };
 
+// The hint label that explains a bomb gem the first few times one is about to go off; the board
+// finds it in the scene by this type.
+class IBombHint {
+ public:
+  virtual ~IBombHint() = default;
+  // Shows the label for its display time; the caller goes on at once.
+  virtual Engine::Task<> Show() = 0;
+};
+
 // A handle to the component that implements a view; empty, or gone, gives none.
 template <class View>
 class ViewRef {

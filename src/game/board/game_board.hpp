@@ -164,6 +164,8 @@ class GameBoard final : public Engine::Component {
   Engine::Tween SlideTile(Engine::GameObject& tile, int x, int y, double seconds);
   Engine::GameObject* GetTileElement(int x, int y) const;
   CandyColor GetRandomCandyColor() const;
+  // Back to the pool it came from; a piece without one is switched off.
+  static void ReturnToPool(Engine::GameObject& piece);
 
   // Possible swaps. The line tests at a cell: the piece there and its run of candies of its
   // colour, left then right (up then down); true for three or more. The list may hold a pair
@@ -366,8 +368,6 @@ class GameBoard final : public Engine::Component {
   // Match handling, hits and gravity.
   // The configured score of a cleared piece, block or collectable, by its kind.
   int TileScore(const Engine::GameObject* tile) const;
-  // Back to the pool it came from; a piece without one is switched off.
-  static void ReturnToPool(Engine::GameObject& piece);
   static void PlayBoardSound(std::string_view name);
   // A special piece from the pool put into the cell, replacing what the cell holds.
   Engine::GameObject* PlaceSpecialPiece(const PoolRef& pool, int x, int y);

@@ -4,17 +4,18 @@
 
 #include "engine/scene/component.hpp"
 #include "engine/task/task.hpp"
+#include "game/board/board_views.hpp"
 
 namespace Palvenor::Game {
 
-class BombHelperText : public Engine::Component {
+class BombHelperText : public Engine::Component, public Common::IBombHint {
   LUMI_COMPONENT(BombHelperText)
  public:
   float ShowTime = 3;
   Engine::Ref<Engine::GameObject> bombHelperText;
 
   // Shows the label, waits ShowTime and hides it; the wait ends with this object.
-  Engine::Task<> Show();
+  Engine::Task<> Show() override;
 };
 
 }  // namespace Palvenor::Game

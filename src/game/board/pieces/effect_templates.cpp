@@ -24,6 +24,9 @@ constexpr Color kGlints[] = {Color::FromHex(0xc4ecff), Color::FromHex(0xd0ffc2),
                              Color::FromHex(0xffe3ad), Color::FromHex(0xf3d4ff),
                              Color::FromHex(0xffc9cf), Color::FromHex(0xfffbd0)};
 constexpr Color kWarmLight = Color::FromHex(0xfff3b0);
+// A bomb gem's fuse burns hot orange, and its smoke is the dusk's violet grey.
+constexpr Color kFuseFire = Color::FromHex(0xff7a2e);
+constexpr Color kFuseSmoke = Color::FromHex(0x5a4a78);
 
 // A gem's burst: shards thrown out and falling, a puff of dust and a few sparkles.
 constexpr int kShards = 10;
@@ -52,6 +55,12 @@ constexpr float kRayReach = 1.1f;
 constexpr float kBigRingTo = 5;
 constexpr float kBigSeconds = 0.7f;
 constexpr float kGlowSize = 220;
+// A scarab's shell cracks into shards and a few glints of its colour.
+constexpr int kScarabShards = 8;
+// A bomb gem that runs out: a ring past its neighbours, a flash, embers and smoke.
+constexpr float kFuseRingTo = 2.2f;
+constexpr float kFuseSeconds = 0.8f;
+constexpr int kFuseEmbers = 10;
 // A new special piece lands with a ring of sparkles.
 constexpr int kSpawnSparkles = 8;
 constexpr float kSpawnSeconds = 0.6f;
@@ -164,6 +173,15 @@ void BuildShockRing(GameObject& root, float to, float seconds) {
   ReturnsAfter(root, seconds);
 }
 
+void BuildFuseBlast(GameObject& root) {
+  auto& ring = root.GetWorld().CreateObject("Ring", &root);
+  Flash(ring, "Fx/ShockRing", Ring(kFuseRingTo, kFuseSeconds)).SetColor(kFuseFire);
+  Glow(root, kFuseFire, kFuseSeconds);
+  Puff(root, kFuseSmoke);
+  Sparkles(root, kWarmLight, kFuseEmbers, kCellSize);
+  ReturnsAfter(root, kFuseSeconds);
+}
+
 void BuildRays(GameObject& root) {
   for (int i = 0; i < kRays; ++i) {
     auto& ray = root.GetWorld().CreateObject(fmt::format("Ray{}", i), &root);
@@ -194,6 +212,9 @@ std::string BurstTemplate(CandyColor color) {
 std::string BombGemBurstTemplate(CandyColor color) {
   return fmt::format("Fx/{}BombGemBurst", Engine::EnumName(color));
 }
+std::string ScarabBurstTemplate(CandyColor color) {
+  return fmt::format("Fx/{}ScarabBurst", Engine::EnumName(color));
+}
 
 void RegisterEffectTemplates(Engine::World& world) {
   for (const CandyColor color : Engine::EnumValues<CandyColor>()) {
@@ -201,6 +222,8 @@ void RegisterEffectTemplates(Engine::World& world) {
                            [color](GameObject& root) { BuildBurst(root, color, kShards); });
     world.RegisterTemplate(BombGemBurstTemplate(color),
                            [color](GameObject& root) { BuildBurst(root, color, kBombGemShards); });
+    world.RegisterTemplate(ScarabBurstTemplate(color),
+                           [color](GameObject& root) { BuildBurst(root, color, kScarabShards); });
   }
   world.RegisterTemplate(kHorizontalBeamTemplate,
                          [](GameObject& root) { BuildBeam(root, "Fx/BeamH", true); });
@@ -212,6 +235,7 @@ void RegisterEffectTemplates(Engine::World& world) {
                          [](GameObject& root) { BuildShockRing(root, kBigRingTo, kBigSeconds); });
   world.RegisterTemplate(kColorBombRaysTemplate, BuildRays);
   world.RegisterTemplate(kSpawnTemplate, BuildSpawn);
+  world.RegisterTemplate(kBombGemFuseBlastTemplate, BuildFuseBlast);
 }
 
 }  // namespace Palvenor::Game::Common

@@ -19,10 +19,13 @@ inline constexpr const char* kShockRingTemplate = "Fx/WrappedBlast";
 inline constexpr const char* kColorBombRaysTemplate = "Fx/ColorBombBlast";
 inline constexpr const char* kBigBombTemplate = "Fx/BigBombBlast";
 inline constexpr const char* kSpawnTemplate = "Fx/Spawn";
+// A bomb gem whose count has run out goes off: a hot flash, a ring, embers and smoke.
+inline constexpr const char* kBombGemFuseBlastTemplate = "Fx/BombGemFuseBlast";
 
-// "Fx/RedBurst", "Fx/RedBombGemBurst".
+// "Fx/RedBurst", "Fx/RedBombGemBurst", "Fx/RedScarabBurst".
 std::string BurstTemplate(CandyColor color);
 std::string BombGemBurstTemplate(CandyColor color);
+std::string ScarabBurstTemplate(CandyColor color);
 
 void RegisterEffectTemplates(Engine::World& world);
 

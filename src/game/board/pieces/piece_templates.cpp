@@ -12,6 +12,7 @@
 #include "game/board/pieces/bomb_gem.hpp"
 #include "game/board/pieces/candy.hpp"
 #include "game/board/pieces/piece_motion.hpp"
+#include "game/board/pieces/scarab_gem.hpp"
 
 namespace Palvenor::Game::Common {
 namespace {
@@ -24,8 +25,7 @@ constexpr const char* kFrameLayers[] = {"Board/FrameLip", "Board/FrameShine", "B
                                         "Board/FrameWell"};
 // Cells draw over the whole frame.
 constexpr int kCellSortingOrder = 4;
-// The bomb gem's count sits on a soft light disc over the gem.
-constexpr float kTimerDiscSize = 64;
+// The bomb gem's count sits on the cream disc that its picture carries.
 constexpr float kTimerFontSize = 44;
 constexpr glm::vec2 kTimerBox{kCellSize, kCellSize};
 constexpr float kJumpShareOfCell = 0.2f;
@@ -54,12 +54,10 @@ T& Piece(GameObject& root, std::string sprite) {
 }
 
 void BuildBombGem(GameObject& root, CandyColor color) {
-  auto& gem = Piece<BombGem>(root, fmt::format("Game/{}", Name(color)));
+  auto& gem = Piece<BombGem>(root, fmt::format("Game/{}BombGem", Name(color)));
   gem.color = color;
   gem.jumpHeight = kJumpShareOfCell * kCellSize;
   Engine::World& world = root.GetWorld();
-  auto& disc = world.CreateObject("TimerDisc", &root);
-  Picture(disc, "Fx/Glow", kPiecesLayer, 1).SetSize({kTimerDiscSize, kTimerDiscSize});
   auto& label = world.CreateObject("Timer", &root).AddComponent<Engine::WorldText>();
   label.SetSortingLayer(kPiecesLayer);
   label.SetSortingOrder(2);
@@ -94,6 +92,9 @@ std::string WrappedTemplate(CandyColor color) {
 std::string BombGemTemplate(CandyColor color) {
   return fmt::format("Pieces/{}BombGem", Name(color));
 }
+std::string ScarabTemplate(CandyColor color) {
+  return fmt::format("Pieces/{}Scarab", Name(color));
+}
 
 void RegisterPieceTemplates(Engine::World& world) {
   for (const CandyColor color : Engine::EnumValues<CandyColor>()) {
@@ -114,6 +115,9 @@ void RegisterPieceTemplates(Engine::World& world) {
     });
     world.RegisterTemplate(BombGemTemplate(color),
                            [color](GameObject& root) { BuildBombGem(root, color); });
+    world.RegisterTemplate(ScarabTemplate(color), [color](GameObject& root) {
+      Piece<ScarabGem>(root, fmt::format("Game/{}Scarab", Name(color))).color = color;
+    });
   }
   world.RegisterTemplate(kColorBombTemplate,
                          [](GameObject& root) { Piece<ColorBomb>(root, "Game/ColorBomb"); });

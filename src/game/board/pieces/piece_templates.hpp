@@ -30,11 +30,12 @@ inline constexpr const char* kBeltClockwiseTemplate = "Board/BeltClockwise";
 inline constexpr const char* kBeltAnticlockwiseTemplate = "Board/BeltAnticlockwise";
 
 // "Pieces/RedCandy", "Pieces/RedHorizontalStriped", "Pieces/RedVerticalStriped",
-// "Pieces/RedWrapped", "Pieces/RedBombGem".
+// "Pieces/RedWrapped", "Pieces/RedBombGem", "Pieces/RedScarab".
 std::string CandyTemplate(CandyColor color);
 std::string StripedTemplate(CandyColor color, StripeDirection direction);
 std::string WrappedTemplate(CandyColor color);
 std::string BombGemTemplate(CandyColor color);
+std::string ScarabTemplate(CandyColor color);
 
 void RegisterPieceTemplates(Engine::World& world);
 
