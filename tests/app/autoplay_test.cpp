@@ -1,5 +1,6 @@
 // A few seeded games of the real game, played to their end by the random player on a plain, a
-// holed and a belted board: none logs an error, breaks a rule of the board at rest or gets stuck.
+// holed and a belted board and one with scarabs and bomb gems: none logs an error, breaks a rule
+// of the board at rest or gets stuck.
 
 #include <gtest/gtest.h>
 
@@ -27,11 +28,12 @@ TEST_P(AutoplayRun, EveryGameEndsWithoutAnError) {
 }
 
 std::string BoardName(const ::testing::TestParamInfo<int>& info) {
-  static const std::vector<std::string> kNames = {"", "Plain", "Holed", "Belted"};
+  static const std::vector<std::string> kNames = {"", "Plain", "Holed", "Belted",
+                                                  "ScarabsAndBombGems"};
   return kNames[info.param];
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, AutoplayRun, ::testing::Values(1, 2, 3), BoardName);
+INSTANTIATE_TEST_SUITE_P(Boards, AutoplayRun, ::testing::Values(1, 2, 3, 4), BoardName);
 
 }  // namespace
 }  // namespace Palvenor::Testing

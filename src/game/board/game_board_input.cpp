@@ -149,6 +149,9 @@ void GameBoard::SlidePair(Engine::GameObject& selected, Engine::GameObject& hit,
   auto& tweens = GetWorld().Tweens();
   const glm::vec2 from = selected.GetTransform().Position();
   const glm::vec2 to = hit.GetTransform().Position();
+  // The exchange takes over from any motion still on either picture, such as a warning hop.
+  tweens.Kill(selected);
+  tweens.Kill(hit);
   tweens.MoveWorld(selected, to, seconds)
       .SetLink(LevelToken())
       .OnComplete(

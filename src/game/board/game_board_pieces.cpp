@@ -184,6 +184,9 @@ void GameBoard::PlacePieceAt(Engine::GameObject& piece, int x, int y) {
 
 Engine::Tween GameBoard::SlideTile(Engine::GameObject& tile, int x, int y, double seconds) {
   SetTile(&tile, x, y);
+  // The new way to the cell takes over from any motion still on the picture: an earlier fall, a
+  // warning hop.
+  GetWorld().Tweens().Kill(tile);
   return GetWorld()
       .Tweens()
       .MoveWorld(tile, tilePositions[CellIndex(x, y)], seconds)

@@ -4,6 +4,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/tween/tween.hpp"
+#include "game/board/game_board.hpp"
 #include "game/board/pieces/fx_pool.hpp"
 
 namespace Palvenor::Game::Common {
@@ -48,6 +49,7 @@ void BombGem::UpdateBombTimer() {
 
 void BombGem::ActivateHelpersAnimations() {
   _cancellationTokenSource.source.Cancel();
+  LandHop();
   _cancellationTokenSource.source = Engine::CancellationSource();
   const Engine::CancellationToken token = _cancellationTokenSource.source.Token();
   if (_timerValue == kWarningTimer) WarningOne(token).Forget();
@@ -61,11 +63,33 @@ void BombGem::ShowExplosionFx(FxPool& pool) {
 
 Engine::Task<> BombGem::Jump(Engine::CancellationToken token) {
   if (token.IsCancelled()) co_return;
-  GetWorld()
-      .Tweens()
-      .Move(GetGameObject(), GetTransform().LocalPosition() + glm::vec2{0, jumpHeight}, jumpTime)
-      .SetLoops(kThereAndBack, Engine::LoopType::Yoyo);
+  // One hop at a time: a hop still in the air lands first, so the next starts from the ground.
+  LandHop();
+  hop_ = GetWorld()
+             .Tweens()
+             .Move(GetGameObject(), GetTransform().LocalPosition() + glm::vec2{0, jumpHeight},
+                   jumpTime)
+             .SetLoops(kThereAndBack, Engine::LoopType::Yoyo)
+             .OnComplete([gem = Engine::Ref<BombGem>(this)] {
+               if (auto* landed = gem.TryGet()) landed->SettleInCell();
+             });
   co_await Engine::Delay(StepSeconds(jumpTime), token);
+}
+
+void BombGem::LandHop() {
+  if (hop_.IsActive()) hop_.Kill();
+  SettleInCell();
+}
+
+// A hop that began while the gem was still falling comes down where it began, in the air: once
+// nothing else moves the gem, it stands at the centre of its cell.
+void BombGem::SettleInCell() {
+  GameBoard* owner = board.TryGet();
+  if (!owner || GetWorld().Tweens().IsTweening(GetGameObject()) ||
+      owner->GetTile(x, y) != &GetGameObject())
+    return;
+  const auto cell = static_cast<std::size_t>(owner->CellIndex(x, y));
+  if (cell < owner->tilePositions.size()) GetTransform().SetPosition(owner->tilePositions[cell]);
 }
 
 Engine::Task<> BombGem::Blink(Engine::CancellationToken token) {

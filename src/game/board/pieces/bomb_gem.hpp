@@ -5,6 +5,7 @@
 
 #include "engine/render/world_text.hpp"
 #include "engine/task/task.hpp"
+#include "engine/tween/tween.hpp"
 #include "game/board/pieces/candy.hpp"
 
 namespace Palvenor::Game::Common {
@@ -44,10 +45,14 @@ class BombGem : public Candy {
   Engine::Task<> WarningThree(Engine::CancellationToken token);
   Engine::Task<> BlinkForEver(Engine::CancellationToken token);
   Engine::Task<> Jump(Engine::CancellationToken token);
+  // Ends a hop still in the air, the gem back in its cell.
+  void LandHop();
+  void SettleInCell();
   Engine::Task<> Blink(Engine::CancellationToken token);
 
   // Stops the running warning; a copy of a gem starts without one.
   OwnCancellation _cancellationTokenSource;
+  Engine::Tween hop_;
 };
 
 }  // namespace Palvenor::Game::Common
