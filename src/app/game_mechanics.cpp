@@ -1,10 +1,31 @@
 #include "app/game_mechanics.hpp"
 
+#include "game/mechanics/blocks/layered_blocks.hpp"
+#include "game/mechanics/blocks/lily_generator_chocolate.hpp"
+#include "game/mechanics/overlays/element_overlays.hpp"
+
 namespace Palvenor::App {
 
-// No board element has its mechanic yet: a board plays gems, special gems, holes and conveyors.
+namespace Mechanics = Assets::Trellowin::Common::Mechanics;
+
+// The board's mechanics in slot order; a slot whose family is not built yet is left out, and
+// its kinds are refused when a level loads.
 Game::Common::MechanicList MakeGameMechanics() {
-  return {};
+  Game::Common::MechanicList list;
+  list.push_back(std::make_unique<Mechanics::IceGameMechanic>());              // 0
+  list.push_back(std::make_unique<Mechanics::PoisonedIceGameMechanic>());      // 1
+  list.push_back(std::make_unique<Mechanics::MarshmallowGameMechanic>());      // 2
+  list.push_back(std::make_unique<Mechanics::ColorBoxGameMechanic>());         // 3
+  list.push_back(std::make_unique<Mechanics::HoneycombGameMechanic>());        // 4
+  list.push_back(std::make_unique<Mechanics::WaterLilyGameMechanic>());        // 15
+  list.push_back(std::make_unique<Mechanics::ItemsGeneratorGameMechanic>());   // 16
+  list.push_back(std::make_unique<Mechanics::SyrupGameMechanic>());            // 17
+  list.push_back(std::make_unique<Mechanics::HoneyGameMechanic>());            // 18
+  list.push_back(std::make_unique<Mechanics::ChocolateGameMechanic>());        // 19
+  list.push_back(std::make_unique<Mechanics::MultilayerBlockGameMechanic>());  // 24
+  list.push_back(std::make_unique<Mechanics::RainbowTileGameMechanic>());      // 27
+  list.push_back(std::make_unique<Mechanics::LayeredObstacleGameMechanic>());  // 33
+  return list;
 }
 
 }  // namespace Palvenor::App
