@@ -57,7 +57,7 @@ def honey():
     """Amber honey poured over the cell, running down in drips."""
     defs = shade_defs("honey", "#ffd65a", "#e08a00")
     drips = "M-53 -36Q-53 -53 -36 -53H36Q53 -53 53 -36V10Q53 20 46 20Q40 20 40 8V0Q40 -6 34 -6Q28 -6 28 2V30Q28 40 20 40Q12 40 12 30V6Q12 -2 4 -2Q-4 -2 -4 8V44Q-4 53 -14 53Q-24 53 -24 44V10Q-24 2 -32 2Q-40 2 -40 12V24Q-40 32 -46 32Q-53 32 -53 24Z"
-    out = f'<path d="{drips}" fill="url(#honey)" fill-opacity=".78" stroke="#a85a00" stroke-width="3"/>'
+    out = f'<path d="{drips}" fill="url(#honey)" fill-opacity=".55" stroke="#a85a00" stroke-width="3"/>'
     out += '<path d="M-42 -42H10" stroke="#fff6c2" stroke-width="6" stroke-linecap="round" opacity=".8"/>'
     return cell_document(out, defs)
 
