@@ -8,6 +8,7 @@
 #include "engine/fx/particle_system.hpp"
 #include "engine/physics/physics2d.hpp"
 #include "engine/render/renderer2d.hpp"
+#include "game/board/pieces/effect_templates.hpp"
 #include "game/board/pieces/fx_pool.hpp"
 #include "game/board/pieces/piece_motion.hpp"
 #include "game/board/pieces/piece_templates.hpp"
@@ -170,31 +171,14 @@ constexpr float kChipSpeedMin = 220, kChipSpeedMax = 480;
 constexpr float kChipSizeMin = 18, kChipSizeMax = 34;
 constexpr float kChipFall = -1000;
 constexpr float kBurstSeconds = 0.7f;
-constexpr float kPuffSize = 130;
 constexpr int kSparkles = 5;
-constexpr float kSparkleSize = 38;
 constexpr float kFlyingSize = 96;
 // The generator bounces when it sends an item.
 constexpr float kPulseSeconds = 0.3f;
 constexpr float kPulseScale = 1.15f;
 
-Engine::ParticleSystem& Particles(GameObject& parent, const char* name, ParticleSettings s) {
-  auto& object = parent.GetWorld().CreateObject(name, &parent);
-  auto& particles = object.AddComponent<Engine::ParticleSystem>(std::move(s));
-  particles.SetSortingLayer(kEffectsLayer);
-  return particles;
-}
-
-ParticleSettings Fading(std::string sprite, Color color) {
-  ParticleSettings s;
-  s.sprite = std::move(sprite);
-  s.startColor = color;
-  s.colorOverLifetime = {{0, Color{}}, {0.6f, Color{}}, {1, Color{}.WithAlpha(0)}};
-  return s;
-}
-
 void Chips(GameObject& root, Color tint) {
-  ParticleSettings s = Fading("Fx/Chip", tint);
+  ParticleSettings s = FadingParticles("Fx/Chip", tint);
   s.bursts = {{0, kChips}};
   s.speed = {kChipSpeedMin, kChipSpeedMax};
   s.size = {kChipSizeMin, kChipSizeMax};
@@ -203,42 +187,20 @@ void Chips(GameObject& root, Color tint) {
   s.gravity = {0, kChipFall};
   s.space = Engine::SimulationSpace::World;
   s.sizeOverLifetime = {{0, 1}, {1, 0.4f}};
-  Particles(root, "Chips", std::move(s));
-}
-
-void Puff(GameObject& root, Color tint) {
-  ParticleSettings s = Fading("Fx/Puff", tint.WithAlpha(0.7f));
-  s.bursts = {{0, 1}};
-  s.size = {kPuffSize, kPuffSize};
-  s.lifetime = {0.35f, 0.35f};
-  s.sizeOverLifetime = {{0, 0.5f, Ease::OutQuad}, {1, 1.3f}};
-  Particles(root, "Puff", std::move(s));
-}
-
-void Sparkles(GameObject& root, Color tint, int count, float reach) {
-  ParticleSettings s = Fading("Fx/Sparkle", tint);
-  s.bursts = {{0, count}};
-  s.shape = Engine::EmitShape::Circle;
-  s.radius = reach;
-  s.speed = {20, 60};
-  s.size = {kSparkleSize * 0.6f, kSparkleSize};
-  s.lifetime = {0.3f, 0.55f};
-  s.additive = true;
-  s.sizeOverLifetime = {{0, 0.2f, Ease::OutQuad}, {0.3f, 1}, {1, 0}};
-  Particles(root, "Sparkles", std::move(s));
+  AddParticles(root, "Chips", std::move(s));
 }
 
 void BuildChipBurst(GameObject& root, Color tint) {
   Chips(root, tint);
-  Puff(root, tint);
-  Sparkles(root, tint, kSparkles, kCellSize / 2);
+  AddPuff(root, tint);
+  AddSparkles(root, tint, kSparkles, kCellSize / 2);
   root.AddComponent<Core::AutoKillPooled>().time = kBurstSeconds;
 }
 
 // Sparkles rising round the cell, for a lily closing and poisoned ice taking a cell.
 void BuildGlint(GameObject& root, Color tint) {
-  Puff(root, tint);
-  Sparkles(root, tint, 2 * kSparkles, kCellSize / 2);
+  AddPuff(root, tint);
+  AddSparkles(root, tint, 2 * kSparkles, kCellSize / 2);
   root.AddComponent<Core::AutoKillPooled>().time = kBurstSeconds;
 }
 
