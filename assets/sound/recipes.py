@@ -77,6 +77,55 @@ RECIPES = {
                          ("glass", 0.12, "A6", 0.2, 0.5), ("glass", 0.16, "B6", 0.2, 0.5), ("bell", 0.2, "D7", 0.6, 0.6)],
     # Something lands on the goal panel: a clear little glass "dzing".
     "GoalDzinj": [("glass", 0.0, "D7", 0.4, 0.8), ("bell", 0.0, "A6", 0.35, 0.3)],
+    # Ice cracks: a glass crack with a cold tinkle; the thick pane knocks first.
+    "Ice": [("glass", 0.0, "E7", 0.25, 0.8), ("glass", 0.03, "B6", 0.3, 0.5), ("wood", 0.0, "A5", 0.04, 0.4)],
+    "Ice2": [("wood", 0.0, "E5", 0.06, 0.6), ("glass", 0.02, "B6", 0.3, 0.7), ("glass", 0.06, "F#6", 0.3, 0.4)],
+    # Honey comes away: a soft, sticky low pluck that slides down.
+    "Honey": [("pluck", 0.0, "A4", 0.35, 0.8), ("pluck", 0.07, "F#4", 0.4, 0.6), ("whoosh", 0.0, (200, 700), 0.2, 0.3)],
+    # Syrup gives: a wet marimba pop, lower for the deeper layer.
+    "Syrup1": [("marimba", 0.0, "D5", 0.3, 0.8), ("pluck", 0.03, "A5", 0.2, 0.4)],
+    "Syrup2": [("marimba", 0.0, "A4", 0.35, 0.8), ("pluck", 0.03, "E5", 0.2, 0.4)],
+    # A rainbow tile fades: glass running up a chord.
+    "RainbowTile1": [("glass", 0.0, "D6", 0.3, 0.6), ("glass", 0.05, "F#6", 0.3, 0.6), ("glass", 0.1, "A6", 0.5, 0.6)],
+    "RainbowTile2": [("glass", 0.0, "A5", 0.3, 0.6), ("glass", 0.05, "D6", 0.3, 0.6), ("glass", 0.1, "F#6", 0.5, 0.6)],
+    # Something creeps onto a new cell: a low marimba step with a breath.
+    "ChocolateExpand": [("marimba", 0.0, "D3", 0.45, 0.8), ("whoosh", 0.0, (150, 600), 0.35, 0.4)],
+    # Marshmallow layers: soft, muffled wooden puffs, higher as fewer are left.
+    "Marshmallow": [("wood", 0.0, "D5", 0.12, 0.7), ("whoosh", 0.0, (300, 900), 0.15, 0.4)],
+    "Marshmallow2": [("wood", 0.0, "A4", 0.12, 0.7), ("whoosh", 0.0, (300, 900), 0.15, 0.4)],
+    "Marshmallow3": [("wood", 0.0, "F#4", 0.12, 0.7), ("whoosh", 0.0, (300, 900), 0.15, 0.4)],
+    "Marshmallow4": [("wood", 0.0, "D4", 0.12, 0.7), ("whoosh", 0.0, (300, 900), 0.15, 0.4)],
+    # A colour box opens: a wooden lid knock and a bright bell; its ribbon is cut with a pluck.
+    "ColorBox": [("wood", 0.0, "G4", 0.1, 0.8), ("bell", 0.04, "D6", 0.5, 0.5)],
+    "ColorBox2": [("pluck", 0.0, "A5", 0.25, 0.7), ("wood", 0.03, "D5", 0.08, 0.5)],
+    # Honeycomb layers: waxy marimba taps; the release rings up to the goal panel.
+    "Honeycomb4": [("marimba", 0.0, "E4", 0.25, 0.8), ("wood", 0.0, "B4", 0.05, 0.3)],
+    "Honeycomb3": [("marimba", 0.0, "F#4", 0.25, 0.8), ("wood", 0.0, "C#5", 0.05, 0.3)],
+    "Honeycomb2": [("marimba", 0.0, "A4", 0.25, 0.8), ("bell", 0.06, "D6", 0.5, 0.5), ("glass", 0.1, "A6", 0.4, 0.3)],
+    "Honeycomb": [("marimba", 0.0, "D5", 0.3, 0.8), ("wood", 0.0, "A5", 0.05, 0.3)],
+    # A water lily opens with a watery pluck and closes with a falling one.
+    "WaterLily": [("pluck", 0.0, "D5", 0.4, 0.7), ("glass", 0.05, "A6", 0.4, 0.4), ("whoosh", 0.0, (600, 1800), 0.2, 0.2)],
+    "WaterLilyActive": [("pluck", 0.0, "A5", 0.35, 0.6), ("pluck", 0.08, "E5", 0.45, 0.6)],
+    # The items generator hands out a present: a box knock and two bright bells.
+    "ItemsGenerator": [("wood", 0.0, "D5", 0.08, 0.6), ("bell", 0.04, "F#6", 0.4, 0.5), ("bell", 0.1, "A6", 0.5, 0.5)],
+    # Chocolate snaps.
+    "Chocolate": [("wood", 0.0, "B4", 0.06, 1.0), ("wood", 0.04, "E5", 0.05, 0.6)],
+    # Multilayer stone: a slab cracks off, the knock rising as the block thins.
+    "MultilayerBlock8": [("wood", 0.0, "D3", 0.15, 0.9), ("glass", 0.02, "D6", 0.15, 0.2)],
+    "MultilayerBlock7": [("wood", 0.0, "E3", 0.15, 0.9), ("glass", 0.02, "E6", 0.15, 0.2)],
+    "MultilayerBlock6": [("wood", 0.0, "F#3", 0.15, 0.9), ("glass", 0.02, "F#6", 0.15, 0.2)],
+    "MultilayerBlock5": [("wood", 0.0, "G3", 0.15, 0.9), ("glass", 0.02, "G6", 0.15, 0.2)],
+    "MultilayerBlock4": [("wood", 0.0, "A3", 0.15, 0.9), ("glass", 0.02, "A6", 0.15, 0.2)],
+    "MultilayerBlock3": [("wood", 0.0, "B3", 0.15, 0.9), ("glass", 0.02, "B6", 0.15, 0.2)],
+    "MultilayerBlock2": [("wood", 0.0, "C#4", 0.15, 0.9), ("glass", 0.02, "C#7", 0.15, 0.2)],
+    "MultilayerBlock": [("wood", 0.0, "D4", 0.2, 0.9), ("marimba", 0.02, "D3", 0.4, 0.5), ("glass", 0.04, "D7", 0.2, 0.2)],
+    # A crate's layer splinters: wooden raps, the last one with a deeper knock.
+    "LayeredObstacle6": [("wood", 0.0, "E4", 0.08, 0.9), ("wood", 0.03, "A4", 0.06, 0.5)],
+    "LayeredObstacle5": [("wood", 0.0, "F#4", 0.08, 0.9), ("wood", 0.03, "B4", 0.06, 0.5)],
+    "LayeredObstacle4": [("wood", 0.0, "G4", 0.08, 0.9), ("wood", 0.03, "C#5", 0.06, 0.5)],
+    "LayeredObstacle3": [("wood", 0.0, "A4", 0.08, 0.9), ("wood", 0.03, "D5", 0.06, 0.5)],
+    "LayeredObstacle2": [("wood", 0.0, "B4", 0.08, 0.9), ("wood", 0.03, "E5", 0.06, 0.5)],
+    "LayeredObstacle": [("wood", 0.0, "D4", 0.12, 1.0), ("marimba", 0.02, "D3", 0.35, 0.5)],
     # The garden at dusk: 24 bars at 80 beats a minute make a 72 second loop.
     "Music": {"bpm": 80,
               "chords": "D Bm G A D Bm Em A  G A F#m Bm G Em A A  D Bm G A D Bm Em A",

@@ -1,19 +1,35 @@
 #include "app/game_mechanics.hpp"
 
+#include "game/mechanics/blocks/layered_blocks.hpp"
+#include "game/mechanics/blocks/lily_generator_chocolate.hpp"
 #include "game/mechanics/bomb_gems/bomb_gem_game_mechanic.hpp"
+#include "game/mechanics/overlays/element_overlays.hpp"
 #include "game/mechanics/scarabs/scarab_game_mechanic.hpp"
 
 namespace Palvenor::App {
 
 namespace Mechanics = Assets::Trellowin::Common::Mechanics;
 
-// The board's mechanics in slot order; the elements whose mechanics are not built yet are
-// absent, and a level that places one is refused when it loads.
+// The board's mechanics in slot order; a slot whose family is not built yet is left out, and
+// its kinds are refused when a level loads.
 Game::Common::MechanicList MakeGameMechanics() {
-  Game::Common::MechanicList mechanics;
-  mechanics.push_back(std::make_unique<Mechanics::BombGemGameMechanic>());
-  mechanics.push_back(std::make_unique<Mechanics::ScarabGameMechanic>());
-  return mechanics;
+  Game::Common::MechanicList list;
+  list.push_back(std::make_unique<Mechanics::IceGameMechanic>());              // 0
+  list.push_back(std::make_unique<Mechanics::PoisonedIceGameMechanic>());      // 1
+  list.push_back(std::make_unique<Mechanics::MarshmallowGameMechanic>());      // 2
+  list.push_back(std::make_unique<Mechanics::ColorBoxGameMechanic>());         // 3
+  list.push_back(std::make_unique<Mechanics::HoneycombGameMechanic>());        // 4
+  list.push_back(std::make_unique<Mechanics::WaterLilyGameMechanic>());        // 15
+  list.push_back(std::make_unique<Mechanics::ItemsGeneratorGameMechanic>());   // 16
+  list.push_back(std::make_unique<Mechanics::SyrupGameMechanic>());            // 17
+  list.push_back(std::make_unique<Mechanics::HoneyGameMechanic>());            // 18
+  list.push_back(std::make_unique<Mechanics::ChocolateGameMechanic>());        // 19
+  list.push_back(std::make_unique<Mechanics::MultilayerBlockGameMechanic>());  // 24
+  list.push_back(std::make_unique<Mechanics::RainbowTileGameMechanic>());      // 27
+  list.push_back(std::make_unique<Mechanics::LayeredObstacleGameMechanic>());  // 33
+  list.push_back(std::make_unique<Mechanics::BombGemGameMechanic>());          // 34
+  list.push_back(std::make_unique<Mechanics::ScarabGameMechanic>());           // 35
+  return list;
 }
 
 }  // namespace Palvenor::App

@@ -1,6 +1,6 @@
 // A few seeded games of the real game, played to their end by the random player on a plain, a
-// holed and a belted board and one with scarabs and bomb gems: none logs an error, breaks a rule
-// of the board at rest or gets stuck.
+// holed and a belted board, one with scarabs and bomb gems, and boards of cell elements and of
+// blocks: none logs an error, breaks a rule of the board at rest or gets stuck.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +34,12 @@ std::string BoardName(const ::testing::TestParamInfo<int>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, AutoplayRun, ::testing::Values(1, 2, 3, 4), BoardName);
+
+std::string MechanicBoardName(const ::testing::TestParamInfo<int>& info) {
+  return info.param == 13 ? "Elements" : "Blocks";
+}
+
+INSTANTIATE_TEST_SUITE_P(Mechanics, AutoplayRun, ::testing::Values(13, 14), MechanicBoardName);
 
 }  // namespace
 }  // namespace Palvenor::Testing

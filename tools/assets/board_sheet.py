@@ -1,6 +1,7 @@
 """Renders the board's sprites on one sheet at playing size: every sprite on the dark cells (the bomb
-gems and scarabs of gems_extra.py among them), the goal icons on a cream card, and a board assembled the way the game assembles it (frame layers, cells,
-a conveyor loop and an open belt, pieces, the selection ring and the hint glow).
+gems and scarabs among them), the cell elements over and under gems, the blocks, the goal icons on
+a cream card, and a board assembled the way the game assembles it (frame layers, cells, a conveyor
+loop and an open belt, pieces, elements and blocks, the selection ring and the hint glow).
 
     python3 tools/assets/board.py --sheet OUT.png [WIDTH]
 """
@@ -8,6 +9,7 @@ import random
 import subprocess
 
 import atlas
+import blocks
 import board
 import gems_extra
 from kit import box, document
@@ -116,6 +118,11 @@ def assembled_board(sheet, left, top, frame=0):
         banned = {picked.get((x - 1, y)) if picked.get((x - 2, y)) == picked.get((x - 1, y)) else None,
                   picked.get((x, y - 1)) if picked.get((x, y - 2)) == picked.get((x, y - 1)) else None}
         colour = picked[x, y] = draw.choice([c for c in board.GEMS if c not in banned])
+        if (x, y) in UNDER:
+            sheet.place(UNDER[x, y], px, py)
+        if (x, y) in BLOCKS:
+            sheet.place(BLOCKS[x, y], px, py)
+            continue
         if (x, y) in BOMBS:
             colour, turns = BOMBS[x, y]
             sheet.place(f"Game/{colour}BombGem", px, py)
@@ -127,14 +134,45 @@ def assembled_board(sheet, left, top, frame=0):
             sheet.place(f"Game/{SCARABS[x, y]}Scarab", px, py)
             continue
         sheet.place(specials.get((x, y), f"Game/{colour}"), px, py)
+        if (x, y) in OVER:
+            sheet.place(OVER[x, y], px, py)
     return top + 9 * cell
 
 
+# Elements and blocks on the assembled board: ice over a row of gems, syrup and rainbow tiles
+# under them, and a bottom row of blocks.
+OVER = {(2, 7): "Game/Ice2", (3, 7): "Game/Ice", (4, 7): "Game/PoisonedIce", (5, 7): "Game/Ice", (6, 7): "Game/Honey"}
+UNDER = {(1, 4): "Game/Syrup2", (2, 5): "Game/Syrup1", (6, 4): "Game/RainbowTile2", (7, 4): "Game/RainbowTile1"}
+BLOCKS = {(1, 8): "Game/LayeredObstacle3", (2, 8): "Game/Marshmallow2", (3, 8): "Game/Chocolate",
+          (4, 8): "Game/ColorBoxRed2", (5, 8): "Game/Honeycomb4", (6, 8): "Game/MultilayerBlock5",
+          (7, 8): "Game/WaterLily", (0, 1): "Game/ItemsGenerator", (8, 1): "Game/WaterLilyActive"}
+
+
+ELEMENTS_OVER = ("Ice", "Ice2", "PoisonedIce", "Honey")
+ELEMENTS_UNDER = ("Syrup1", "Syrup2", "RainbowTile1", "RainbowTile2")
+
+
+def element_row(sheet, top):
+    """Each element with a gem, as the game layers them: ice and honey over, syrup and tiles under."""
+    x = GAP
+    for i, name in enumerate(ELEMENTS_OVER + ELEMENTS_UNDER):
+        cx, cy = x + board.CELL / 2, top + board.CELL / 2
+        sheet.raw(box(x, top, board.CELL, board.CELL, 12, f'fill="{board.CELLS["CellDark" if i % 2 else "CellLight"]}"'))
+        if name in ELEMENTS_UNDER:
+            sheet.place(f"Game/{name}", cx, cy)
+        sheet.place(f"Game/{list(board.GEMS)[i % 6]}", cx, cy)
+        if name in ELEMENTS_OVER:
+            sheet.place(f"Game/{name}", cx, cy)
+        x += board.CELL + GAP
+    return top + board.CELL + 2 * GAP
+
+
 def render(sources, png, width=None):
-    sources = {**sources, **gems_extra.sprites()}
+    drawn_blocks = blocks.sprites()
+    sources = {**sources, **drawn_blocks, **gems_extra.sprites()}
     sheet = Sheet(sources)
     names = sorted(sources)
-    game = [n for n in names if n.startswith("Game/")]
+    game = [n for n in names if n.startswith("Game/") and n not in drawn_blocks]
     plain = [f"Game/{c}" for c in board.GEMS] + ["Game/ColorBomb"]
     specials = ([f"Game/{c}HorizontalStriped" for c in board.GEMS] + [f"Game/{c}VerticalStriped" for c in board.GEMS]
                 + [f"Game/{c}Wrapped" for c in board.GEMS])
@@ -152,10 +190,20 @@ def render(sources, png, width=None):
     for i, name in enumerate([f"Game/{c}" for c in board.GEMS] + ["Game/Scarab"]):
         sheet.place(name, GAP + 6 * 96 + 88 + i * 56, y + 56, .45)
     y += 112 + 2 * GAP
+    y = element_row(sheet, y)
+    y = sprite_rows(sheet, [n for n in drawn_blocks if n.startswith("Game/")], y)
+    # The element and block goal icons on the card.
+    icons = ["Game/Ice", "Game/Ice2", "Game/PoisonedIce", "Game/Honey", "Game/Syrup1", "Game/RainbowTile1",
+             "Game/Chocolate", "Game/Marshmallow", "Game/ColorBoxBlue", "Game/Honeycomb", "Game/WaterLilyActive",
+             "Game/ItemsGenerator", "Game/MultilayerBlock", "Game/LayeredObstacle"]
+    sheet.raw(box(GAP, y, len(icons) * 84 + 24, 112, 28, 'fill="#fff6e3" stroke="#d98c0a" stroke-width="4"'))
+    for i, name in enumerate(icons):
+        sheet.place(name, GAP + 54 + i * 84, y + 56, .7)
+    y += 112 + 2 * GAP
     y = sprite_rows(sheet, [n for n in names if n.startswith("Board/") and "Flow" not in n], y)
     y = sprite_rows(sheet, [n for n in names if "BeltFlow" in n], y)
     effects = [f"Fx/Shard{c}" for c in board.GEMS] + ["Fx/Sparkle", "Fx/Puff", "Fx/Glow", "Fx/BeamH", "Fx/BeamV",
-                                                    "Fx/ShockRing", "Fx/Ray"]
+                                                    "Fx/ShockRing", "Fx/Ray", "Fx/Chip"]
     assert sorted(effects) == [n for n in names if n.startswith("Fx/")]
     y = sprite_rows(sheet, effects, y)
     y = assembled_board(sheet, (WIDTH - 9 * board.CELL) / 2, y + 20) + 40

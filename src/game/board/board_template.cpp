@@ -6,6 +6,7 @@
 #include "engine/core/world.hpp"
 #include "game/board/board_templates.hpp"
 #include "game/board/game_board.hpp"
+#include "game/board/pieces/block_templates.hpp"
 #include "game/board/pieces/effect_templates.hpp"
 #include "game/board/pieces/piece_templates.hpp"
 
@@ -33,9 +34,17 @@ constexpr float kSideMargin = 18;
 
 // The board's own sounds.
 const std::vector<std::string> kBoardSounds = {
-    "Error",        "woosh",       "Trellowin",       "CandyFalling",     "BoosterCreated",
-    "BoosterAward", "Win",         "Collectable",     "ColorBomb",        "LineVerticalHorizontal",
-    "CandyWrap",    "BombBooster", "LollipopBooster", "ColorBombBooster", "GoalDzinj"};
+    "Error", "woosh", "Trellowin", "CandyFalling", "BoosterCreated", "BoosterAward", "Win",
+    "Collectable", "ColorBomb", "LineVerticalHorizontal", "CandyWrap", "BombBooster",
+    "LollipopBooster", "ColorBombBooster", "GoalDzinj",
+    // The cell elements and the layered and spreading blocks.
+    "Ice", "Ice2", "Honey", "Syrup1", "Syrup2", "RainbowTile1", "RainbowTile2", "ChocolateExpand",
+    "Marshmallow", "Marshmallow2", "Marshmallow3", "Marshmallow4", "ColorBox", "ColorBox2",
+    "Honeycomb", "Honeycomb2", "Honeycomb3", "Honeycomb4", "WaterLily", "WaterLilyActive",
+    "ItemsGenerator", "Chocolate", "MultilayerBlock", "MultilayerBlock2", "MultilayerBlock3",
+    "MultilayerBlock4", "MultilayerBlock5", "MultilayerBlock6", "MultilayerBlock7",
+    "MultilayerBlock8", "LayeredObstacle", "LayeredObstacle2", "LayeredObstacle3",
+    "LayeredObstacle4", "LayeredObstacle5", "LayeredObstacle6"};
 
 PoolRef Pool(GameObject& holder, const std::string& templateName, int size) {
   auto& object = holder.GetWorld().CreateObject(templateName + " Pool", &holder);
@@ -93,6 +102,7 @@ void BuildTilePool(GameObject& object) {
   pools.framePool = Pool(object, kFrameTemplate, kFrameCells);
   pools.transporterClockwise = Pool(object, kBeltClockwiseTemplate, kBeltCells);
   pools.transporterAnticlockwise = Pool(object, kBeltAnticlockwiseTemplate, kBeltCells);
+  AddBlockPools(object, pools);
 }
 
 void BuildFxPool(GameObject& object) {
@@ -117,6 +127,7 @@ void BuildFxPool(GameObject& object) {
   pools.colorBombExplosion = Pool(object, kColorBombRaysTemplate, kBlasts);
   pools.bigBombExplosionPool = Pool(object, kBigBombTemplate, 1);
   pools.spawnParticles = Pool(object, kSpawnTemplate, kBlasts);
+  AddBlockEffectPools(object, pools);
 }
 
 void BuildGameBoard(GameObject& root, const MechanicFactory& mechanics) {
@@ -144,6 +155,7 @@ void BuildGameBoard(GameObject& root, const MechanicFactory& mechanics) {
 void RegisterBoardTemplates(Engine::World& world, MechanicFactory mechanics) {
   RegisterPieceTemplates(world);
   RegisterEffectTemplates(world);
+  RegisterBlockTemplates(world);
   world.RegisterTemplate(kGameBoardTemplate, [mechanics = std::move(mechanics)](GameObject& root) {
     BuildGameBoard(root, mechanics);
   });

@@ -245,15 +245,15 @@ TEST(Level, TwoByTwoCellsMustFormBlocksThatTheLinkingAnchors) {
 TEST(Level, LoadsByNumberThroughTheResources) {
   Testing::GameWorld game;
   game.folder.Write("Levels/3.json", LevelJson({"..", "R."}).dump());
-  game.folder.Write("Levels/4.json", LevelJson({"M.", ".."}).dump());
+  game.folder.Write("Levels/4.json", LevelJson({"LL", "LL"}).dump());
   EXPECT_EQ(LevelResource(3), "Levels/3");
   const auto level = LoadLevel(3);
   EXPECT_EQ(level.width * level.height, 4);
   EXPECT_EQ(dynamic_cast<const CandyTile&>(*level.TileAt(0, 1)).type, CandyType::RedCandy);
-  // The game has no marshmallow piece yet, so a level with one is refused.
+  // The game has no lamp generator piece yet, so a level with one is refused.
   EXPECT_THAT([] { LoadLevel(4); },
-              ::testing::ThrowsMessage<Engine::JsonError>(
-                  ::testing::StartsWith("Levels/4: tiles[0].type: SpecialBlockType Marshmallow")));
+              ::testing::ThrowsMessage<Engine::JsonError>(::testing::StartsWith(
+                  "Levels/4: tiles[0].type: SpecialBlockType LampGenerator")));
   EXPECT_NO_THROW(LoadLevelFile("Levels/4", TestKinds()));
   EXPECT_THAT([] { LoadLevel(5); }, ::testing::Throws<Engine::JsonError>());
 }

@@ -216,6 +216,20 @@ std::string ScarabBurstTemplate(CandyColor color) {
   return fmt::format("Fx/{}ScarabBurst", Engine::EnumName(color));
 }
 
+Engine::ParticleSystem& AddParticles(GameObject& parent, const char* name,
+                                     ParticleSettings settings) {
+  return Particles(parent, name, std::move(settings));
+}
+ParticleSettings FadingParticles(std::string sprite, Color color) {
+  return Fading(std::move(sprite), color);
+}
+void AddPuff(GameObject& root, Color tint) {
+  Puff(root, tint);
+}
+void AddSparkles(GameObject& root, Color tint, int count, float reach) {
+  Sparkles(root, tint, count, reach);
+}
+
 void RegisterEffectTemplates(Engine::World& world) {
   for (const CandyColor color : Engine::EnumValues<CandyColor>()) {
     world.RegisterTemplate(BurstTemplate(color),

@@ -5,11 +5,13 @@
 
 #include <string>
 
+#include "engine/fx/particle_system.hpp"
 #include "game/model/board_enumerations.hpp"
 
 namespace Palvenor::Engine {
 class World;
-}
+class GameObject;
+}  // namespace Palvenor::Engine
 
 namespace Palvenor::Game::Common {
 
@@ -28,5 +30,13 @@ std::string BombGemBurstTemplate(CandyColor color);
 std::string ScarabBurstTemplate(CandyColor color);
 
 void RegisterEffectTemplates(Engine::World& world);
+
+// The parts every effect is made of, for the effects of other pieces: particles on the effects'
+// layer, settings that fade out over a particle's life, a puff and a ring of sparkles.
+Engine::ParticleSystem& AddParticles(Engine::GameObject& parent, const char* name,
+                                     Engine::ParticleSettings settings);
+Engine::ParticleSettings FadingParticles(std::string sprite, Engine::Color color);
+void AddPuff(Engine::GameObject& root, Engine::Color tint);
+void AddSparkles(Engine::GameObject& root, Engine::Color tint, int count, float reach);
 
 }  // namespace Palvenor::Game::Common
