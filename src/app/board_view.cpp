@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "app/board_invariants.hpp"
 #include "engine/core/enum_names.hpp"
 #include "engine/core/world.hpp"
 #include "game/board/game_board.hpp"
@@ -132,8 +133,11 @@ bool IsBoardReady(const GameBoard& board) {
   if (const auto* screen = ScreenOf(board);
       screen && (!screen->gameStarted || screen->gameFinished || !screen->OpenPopups().empty()))
     return false;
+  // A gem still on its way to its cell is not under the finger there yet; a level that is still
+  // starting takes moves only for its tutorial.
+  if (board.levelStarting && !board.IsTutorialMode) return false;
   return !board.inputLocked && !board.currentlySwapping && !board.currentlyAwarding &&
-         !board.isGravityInProgress && !board.BoosterMode();
+         !board.isGravityInProgress && !board.BoosterMode() && !PiecesInMotion(board);
 }
 
 std::vector<BoardView::Move> AcceptedMoves(GameBoard& board) {

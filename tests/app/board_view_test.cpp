@@ -93,6 +93,19 @@ TEST_F(BoardView, OffersNoMoveWhileTheBoardIsBusy) {
   board->currentlySwapping = false;
   board->inputLocked = true;
   EXPECT_FALSE(Answer()["board"]["ready"]);
+  board->inputLocked = false;
+  ASSERT_TRUE(Answer()["board"]["ready"]);
+
+  // A gem still on its way to its cell is not under the finger there yet.
+  board->SlideTile(*board->GetTile(0, 0), 0, 0, 0.5);
+  EXPECT_FALSE(Answer()["board"]["ready"]);
+  game.Wait(0.6);
+  EXPECT_TRUE(Answer()["board"]["ready"]);
+  // Nor does a level that is still starting take a move, unless for its tutorial.
+  board->levelStarting = true;
+  EXPECT_FALSE(Answer()["board"]["ready"]);
+  board->IsTutorialMode = true;
+  EXPECT_TRUE(Answer()["board"]["ready"]);
 }
 
 TEST_F(BoardView, ListsTheGoalsAndTheCountersThatAreNotZero) {

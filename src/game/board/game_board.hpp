@@ -266,6 +266,8 @@ class GameBoard final : public Engine::Component {
 
   // The level start: the tutorial, the chosen bonuses and the win streak's rewards.
   Engine::Task<> StartGame();
+  // The level start runs: outside its tutorial, input opens only when it has ended.
+  bool levelStarting = false;
   // One random gem becomes the special piece of the bonus.
   Engine::Task<> PlaceBonus(DailyBonusType bonusType);
   // Extra moves: the moves left become extraCount.

@@ -54,6 +54,12 @@ void SetAnimating(Engine::GameObject& piece, bool on) {
 
 Engine::Task<> GameBoard::StartGame() {
   const Engine::CancellationToken token = LevelToken();
+  // However the start ends, it is over.
+  levelStarting = true;
+  struct StartOver {
+    bool& starting;
+    ~StartOver() { starting = false; }
+  } over{levelStarting};
   // The bonuses chosen for this play belong to it alone: taken now, they are neither left for
   // the next level when this one is left during its tutorial, nor spent twice.
   std::array<bool, kBonusTypeCount> chosen{};
