@@ -1,6 +1,6 @@
 // The bonus shop's look: the bonus's name on the ribbon, its picture glowing on a round well with
 // the pack size on a pink badge, its description, and a green buy button that carries the price
-// beside a coin; the player's coins show on a pill above the window.
+// beside a coin; the player's coins show on a pill above the price.
 
 #include "engine/core/world.hpp"
 #include "game/play/popups/buy_bonus_popup.hpp"
@@ -19,7 +19,6 @@ constexpr glm::vec2 kPackBadgeAt{104, -84};
 constexpr float kPackBadgeScale = 1.3f;
 constexpr glm::vec2 kBuyButtonSize{460, 150};
 constexpr float kCoinSize = 96;
-constexpr float kCoinPillY = -170;
 // The face of a pill sits above its lip, so its middle is a little higher than the node's.
 constexpr float kCoinLift = 6;
 
@@ -57,15 +56,12 @@ void RegisterBuyBonusPopupTemplate(Engine::World& world) {
     badge.GetTransform().SetLocalScale(kPackBadgeScale);
     popup.bonusAmountText = pack;
     popup.bonusDescriptionText = dialog.Paragraph("");
+    // The coins in hand, right above the price they pay.
+    popup.numCoinsText = skin::CoinPill(dialog.Body(), "Coins");
     auto& buy = dialog.Button("Buy", "", popup, &BuyBonusPopup::OnBuyButtonPressed,
                               skin::Tone::Green, kBuyButtonSize);
     popup.bonusCostText = PriceOn(buy);
     dialog.CloseButton(popup, &BuyBonusPopup::Close);
-
-    auto& coins = skin::CoinPill(root, "Coins");
-    coins.GetGameObject().Parent()->GetTransform().SetAnchors({0.5f, 1}, {0.5f, 1});
-    coins.GetGameObject().Parent()->GetTransform().SetAnchoredPosition({0, kCoinPillY});
-    popup.numCoinsText = coins;
   });
 }
 

@@ -1,6 +1,6 @@
 // The booster shop's look: the booster's name on the ribbon, its picture glowing on a round well
 // with the pack size on a pink badge, its description, and a green buy button that carries the
-// price beside a coin; the player's coins show on a pill above the window.
+// price beside a coin; the player's coins show on a pill above the price.
 
 #include "engine/core/world.hpp"
 #include "game/play/popups/buy_boosters_popup.hpp"
@@ -17,7 +17,6 @@ constexpr glm::vec2 kPictureSize{230, 230};
 constexpr glm::vec2 kPackBadgeAt{100, -80};
 constexpr glm::vec2 kBuyButtonSize{440, 150};
 constexpr float kCoinSize = 96;
-constexpr float kCoinPillY = -170;
 // The face of a pill sits above its lip, so its middle is a little higher than the node's.
 constexpr float kCoinLift = 6;
 
@@ -54,15 +53,12 @@ void RegisterBuyBoostersPopupTemplate(Engine::World& world) {
     pack->GetGameObject().Parent()->GetTransform().SetAnchoredPosition(kPackBadgeAt);
     popup.boosterAmountText = pack;
     popup.boosterDescriptionText = dialog.Paragraph("");
+    // The coins in hand, right above the price they pay.
+    popup.numCoinsText = skin::CoinPill(dialog.Body(), "Coins");
     auto& buy = dialog.Button("Buy", "", popup, &BuyBoostersPopup::OnBuyButtonPressed,
                               skin::Tone::Green, kBuyButtonSize);
     popup.boosterCostText = PriceOn(buy);
     dialog.CloseButton(static_cast<Core::Popup&>(popup), &Core::Popup::Close);
-
-    auto& coins = skin::CoinPill(root, "Coins");
-    coins.GetGameObject().Parent()->GetTransform().SetAnchors({0.5f, 1}, {0.5f, 1});
-    coins.GetGameObject().Parent()->GetTransform().SetAnchoredPosition({0, kCoinPillY});
-    popup.numCoinsText = coins;
   });
 }
 
