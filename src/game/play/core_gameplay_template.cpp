@@ -218,7 +218,7 @@ Text& Notice(GameObject& canvas, std::string name, std::string_view text, glm::v
   return skin::Label(inner, "Label", text, textSize, skin::palette::kWhite);
 }
 
-void BuildOverlays(GameObject& backCanvas, GameObject& canvas, GameScene& scene,
+void BuildOverlays(GameObject& backCanvas, GameObject& canvas, GameObject& hud, GameScene& scene,
                    Common::GameBoard& board) {
   // The booster overlay darkens the garden behind the board, so the board stands out.
   auto& overlay = skin::Node(backCanvas, "BoosterOverlay");
@@ -230,15 +230,19 @@ void BuildOverlays(GameObject& backCanvas, GameObject& canvas, GameScene& scene,
   overlayGroup.blocksRaycasts = false;
   scene.ingameBoosterPanel = dark;
 
-  auto& prompt =
-      Notice(canvas, "BoosterPrompt", Tr(texts::SwitchPrompt), kPromptSize, kPromptTextSize);
-  auto& promptNode = *prompt.GetGameObject().Parent()->Parent();
+  // The prompt sits on the HUD, which darkens under it with the garden: only the board and the
+  // booster bar stay bright.
+  auto& promptNode = skin::Node(hud, "BoosterPrompt");
+  promptNode.GetTransform().Stretch();
+  auto& hudDark = promptNode.AddComponent<Engine::Image>();
+  hudDark.color = skin::palette::kBackdrop.WithAlpha(kOverlayDarkness);
+  hudDark.raycastTarget = false;
   auto& promptGroup = promptNode.AddComponent<Engine::CanvasGroup>();
   promptGroup.alpha = 0;
   promptGroup.blocksRaycasts = false;
   promptNode.SetActive(false);
-  promptNode.GetTransform().SetAnchors({0.5f, 1}, {0.5f, 1});
-  promptNode.GetTransform().SetAnchoredPosition({0, -300});
+  auto& prompt =
+      Notice(promptNode, "Prompt", Tr(texts::SwitchPrompt), kPromptSize, kPromptTextSize);
   scene.ingameBoosterText = prompt;
 
   auto& hint = Notice(canvas, "BombHelper", Tr(texts::BombGemHint), kHintSize, kHintTextSize);
@@ -323,7 +327,7 @@ void BuildCoreGameplay(GameObject& root) {
   layout.board = board;
   layout.hudArea = hudArea;
   layout.boosterArea = boosterArea;
-  BuildOverlays(backObject, canvasObject, scene, board);
+  BuildOverlays(backObject, canvasObject, hudArea, scene, board);
 
   board.gameScene = scene;
   board.gameUi = ui;
