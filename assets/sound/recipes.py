@@ -126,6 +126,20 @@ RECIPES = {
     "LayeredObstacle3": [("wood", 0.0, "A4", 0.08, 0.9), ("wood", 0.03, "D5", 0.06, 0.5)],
     "LayeredObstacle2": [("wood", 0.0, "B4", 0.08, 0.9), ("wood", 0.03, "E5", 0.06, 0.5)],
     "LayeredObstacle": [("wood", 0.0, "D4", 0.12, 1.0), ("marimba", 0.02, "D3", 0.35, 0.5)],
+    # A lamp lights up stage by stage: a glass chime rising each time, the charge a bright chord.
+    "Lamp": [("glass", 0.0, "D6", 0.3, 0.5), ("pluck", 0.0, "D5", 0.2, 0.4)],
+    "LampActive": [("glass", 0.0, "F#6", 0.3, 0.5), ("pluck", 0.0, "F#5", 0.2, 0.4)],
+    "LampActive2": [("bell", 0.0, "A5", 0.5, 0.5), ("glass", 0.04, "D6", 0.5, 0.4), ("glass", 0.08, "A6", 0.6, 0.4)],
+    # Bonus generators: a crystal knock that rises with each stage, a bell chord on the charge.
+    "BonusGenerator": [("glass", 0.0, "E6", 0.25, 0.5), ("wood", 0.0, "E5", 0.06, 0.4)],
+    "BonusGeneratorActivated": [("glass", 0.0, "G6", 0.25, 0.5), ("wood", 0.0, "G5", 0.06, 0.4)],
+    "BonusGeneratorActivated2": [("bell", 0.0, "E5", 0.5, 0.5), ("bell", 0.05, "B5", 0.5, 0.4), ("glass", 0.1, "E6", 0.5, 0.4)],
+    "BonusBombGenerator": [("glass", 0.0, "D6", 0.25, 0.5), ("wood", 0.0, "D5", 0.06, 0.4)],
+    "BonusBombGeneratorActivated": [("glass", 0.0, "F#6", 0.25, 0.5), ("wood", 0.0, "F#5", 0.06, 0.4)],
+    "BonusBombGeneratorActivated2": [("bell", 0.0, "D5", 0.5, 0.5), ("bell", 0.05, "A5", 0.5, 0.4), ("glass", 0.1, "D6", 0.5, 0.4)],
+    "BonusDoubleGenerator": [("glass", 0.0, "A5", 0.25, 0.5), ("wood", 0.0, "A4", 0.06, 0.4)],
+    "BonusDoubleGeneratorActivated": [("glass", 0.0, "C#6", 0.25, 0.5), ("wood", 0.0, "C#5", 0.06, 0.4)],
+    "BonusDoubleGeneratorActivated2": [("bell", 0.0, "A4", 0.5, 0.5), ("bell", 0.05, "E5", 0.5, 0.4), ("glass", 0.1, "A5", 0.5, 0.4)],
     # The garden at dusk: 24 bars at 80 beats a minute make a 72 second loop.
     "Music": {"bpm": 80,
               "chords": "D Bm G A D Bm Em A  G A F#m Bm G Em A A  D Bm G A D Bm Em A",

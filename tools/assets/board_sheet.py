@@ -12,6 +12,7 @@ import atlas
 import blocks
 import board
 import gems_extra
+import generators
 from kit import box, document
 
 WIDTH = 1240
@@ -169,10 +170,11 @@ def element_row(sheet, top):
 
 def render(sources, png, width=None):
     drawn_blocks = blocks.sprites()
-    sources = {**sources, **drawn_blocks, **gems_extra.sprites()}
+    drawn_generators = generators.sprites()
+    sources = {**sources, **drawn_blocks, **gems_extra.sprites(), **drawn_generators}
     sheet = Sheet(sources)
     names = sorted(sources)
-    game = [n for n in names if n.startswith("Game/") and n not in drawn_blocks]
+    game = [n for n in names if n.startswith("Game/") and n not in drawn_blocks and n not in drawn_generators]
     plain = [f"Game/{c}" for c in board.GEMS] + ["Game/ColorBomb"]
     specials = ([f"Game/{c}HorizontalStriped" for c in board.GEMS] + [f"Game/{c}VerticalStriped" for c in board.GEMS]
                 + [f"Game/{c}Wrapped" for c in board.GEMS])
@@ -192,10 +194,12 @@ def render(sources, png, width=None):
     y += 112 + 2 * GAP
     y = element_row(sheet, y)
     y = sprite_rows(sheet, [n for n in drawn_blocks if n.startswith("Game/")], y)
+    # The lamps and bonus generators stage by stage, charged last, then the lamp candies.
+    y = sprite_rows(sheet, list(drawn_generators), y)
     # The element and block goal icons on the card.
     icons = ["Game/Ice", "Game/Ice2", "Game/PoisonedIce", "Game/Honey", "Game/Syrup1", "Game/RainbowTile1",
              "Game/Chocolate", "Game/Marshmallow", "Game/ColorBoxBlue", "Game/Honeycomb", "Game/WaterLilyActive",
-             "Game/ItemsGenerator", "Game/MultilayerBlock", "Game/LayeredObstacle"]
+             "Game/ItemsGenerator", "Game/MultilayerBlock", "Game/LayeredObstacle", "Game/Lamp", "Game/BonusGenerator"]
     sheet.raw(box(GAP, y, len(icons) * 84 + 24, 112, 28, 'fill="#fff6e3" stroke="#d98c0a" stroke-width="4"'))
     for i, name in enumerate(icons):
         sheet.place(name, GAP + 54 + i * 84, y + 56, .7)

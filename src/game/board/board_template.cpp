@@ -8,6 +8,7 @@
 #include "game/board/game_board.hpp"
 #include "game/board/pieces/block_templates.hpp"
 #include "game/board/pieces/effect_templates.hpp"
+#include "game/board/pieces/generator_templates.hpp"
 #include "game/board/pieces/piece_templates.hpp"
 
 namespace Palvenor::Game::Common {
@@ -44,7 +45,12 @@ const std::vector<std::string> kBoardSounds = {
     "ItemsGenerator", "Chocolate", "MultilayerBlock", "MultilayerBlock2", "MultilayerBlock3",
     "MultilayerBlock4", "MultilayerBlock5", "MultilayerBlock6", "MultilayerBlock7",
     "MultilayerBlock8", "LayeredObstacle", "LayeredObstacle2", "LayeredObstacle3",
-    "LayeredObstacle4", "LayeredObstacle5", "LayeredObstacle6"};
+    "LayeredObstacle4", "LayeredObstacle5", "LayeredObstacle6",
+    // The lamps and the bonus generators.
+    "Lamp", "LampActive", "LampActive2", "BonusGenerator", "BonusGeneratorActivated",
+    "BonusGeneratorActivated2", "BonusBombGenerator", "BonusBombGeneratorActivated",
+    "BonusBombGeneratorActivated2", "BonusDoubleGenerator", "BonusDoubleGeneratorActivated",
+    "BonusDoubleGeneratorActivated2"};
 
 PoolRef Pool(GameObject& holder, const std::string& templateName, int size) {
   auto& object = holder.GetWorld().CreateObject(templateName + " Pool", &holder);
@@ -103,6 +109,7 @@ void BuildTilePool(GameObject& object) {
   pools.transporterClockwise = Pool(object, kBeltClockwiseTemplate, kBeltCells);
   pools.transporterAnticlockwise = Pool(object, kBeltAnticlockwiseTemplate, kBeltCells);
   AddBlockPools(object, pools);
+  AddGeneratorPools(object, pools);
 }
 
 void BuildFxPool(GameObject& object) {
@@ -128,6 +135,7 @@ void BuildFxPool(GameObject& object) {
   pools.bigBombExplosionPool = Pool(object, kBigBombTemplate, 1);
   pools.spawnParticles = Pool(object, kSpawnTemplate, kBlasts);
   AddBlockEffectPools(object, pools);
+  AddGeneratorEffectPools(object, pools);
 }
 
 void BuildGameBoard(GameObject& root, const MechanicFactory& mechanics) {
@@ -156,6 +164,7 @@ void RegisterBoardTemplates(Engine::World& world, MechanicFactory mechanics) {
   RegisterPieceTemplates(world);
   RegisterEffectTemplates(world);
   RegisterBlockTemplates(world);
+  RegisterGeneratorTemplates(world);
   world.RegisterTemplate(kGameBoardTemplate, [mechanics = std::move(mechanics)](GameObject& root) {
     BuildGameBoard(root, mechanics);
   });
