@@ -3,6 +3,7 @@
 #include "game/mechanics/blocks/layered_blocks.hpp"
 #include "game/mechanics/blocks/lily_generator_chocolate.hpp"
 #include "game/mechanics/bomb_gems/bomb_gem_game_mechanic.hpp"
+#include "game/mechanics/linked/linked_groups.hpp"
 #include "game/mechanics/overlays/element_overlays.hpp"
 #include "game/mechanics/scarabs/scarab_game_mechanic.hpp"
 
@@ -19,6 +20,8 @@ Game::Common::MechanicList MakeGameMechanics() {
   list.push_back(std::make_unique<Mechanics::MarshmallowGameMechanic>());      // 2
   list.push_back(std::make_unique<Mechanics::ColorBoxGameMechanic>());         // 3
   list.push_back(std::make_unique<Mechanics::HoneycombGameMechanic>());        // 4
+  list.push_back(std::make_unique<Mechanics::KeyPathGameMechanic>());          // 5
+  list.push_back(std::make_unique<Mechanics::ConnectedObsGameMechanic>());     // 10
   list.push_back(std::make_unique<Mechanics::WaterLilyGameMechanic>());        // 15
   list.push_back(std::make_unique<Mechanics::ItemsGeneratorGameMechanic>());   // 16
   list.push_back(std::make_unique<Mechanics::SyrupGameMechanic>());            // 17
@@ -26,6 +29,7 @@ Game::Common::MechanicList MakeGameMechanics() {
   list.push_back(std::make_unique<Mechanics::ChocolateGameMechanic>());        // 19
   list.push_back(std::make_unique<Mechanics::MultilayerBlockGameMechanic>());  // 24
   list.push_back(std::make_unique<Mechanics::RainbowTileGameMechanic>());      // 27
+  list.push_back(std::make_unique<Mechanics::LinkedObsGameMechanic>());        // 32
   list.push_back(std::make_unique<Mechanics::LayeredObstacleGameMechanic>());  // 33
   list.push_back(std::make_unique<Mechanics::BombGemGameMechanic>());          // 34
   list.push_back(std::make_unique<Mechanics::ScarabGameMechanic>());           // 35

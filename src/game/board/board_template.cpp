@@ -8,6 +8,7 @@
 #include "game/board/game_board.hpp"
 #include "game/board/pieces/block_templates.hpp"
 #include "game/board/pieces/effect_templates.hpp"
+#include "game/board/pieces/linked_templates.hpp"
 #include "game/board/pieces/piece_templates.hpp"
 
 namespace Palvenor::Game::Common {
@@ -103,6 +104,7 @@ void BuildTilePool(GameObject& object) {
   pools.transporterClockwise = Pool(object, kBeltClockwiseTemplate, kBeltCells);
   pools.transporterAnticlockwise = Pool(object, kBeltAnticlockwiseTemplate, kBeltCells);
   AddBlockPools(object, pools);
+  AddLinkedPools(object, pools);
 }
 
 void BuildFxPool(GameObject& object) {
@@ -128,6 +130,7 @@ void BuildFxPool(GameObject& object) {
   pools.bigBombExplosionPool = Pool(object, kBigBombTemplate, 1);
   pools.spawnParticles = Pool(object, kSpawnTemplate, kBlasts);
   AddBlockEffectPools(object, pools);
+  AddLinkedEffectPools(object, pools);
 }
 
 void BuildGameBoard(GameObject& root, const MechanicFactory& mechanics) {
@@ -156,6 +159,7 @@ void RegisterBoardTemplates(Engine::World& world, MechanicFactory mechanics) {
   RegisterPieceTemplates(world);
   RegisterEffectTemplates(world);
   RegisterBlockTemplates(world);
+  RegisterLinkedTemplates(world);
   world.RegisterTemplate(kGameBoardTemplate, [mechanics = std::move(mechanics)](GameObject& root) {
     BuildGameBoard(root, mechanics);
   });

@@ -12,14 +12,16 @@ const PieceKinds& PieceKinds::Game() {
   // Add each kind here with its piece and its mechanic.
   using enum SpecialBlockType;
   static const PieceKinds kinds(
-      {Marshmallow,      Marshmallow2,     Marshmallow3,     Marshmallow4,     Chocolate,
-       WaterLily,        WaterLilyActive,  ItemsGenerator,   Honeycomb4,       Honeycomb3,
-       Honeycomb2,       Honeycomb,        Honeycomb2Alt,    ColorBoxRed,      ColorBoxRed2,
-       ColorBoxBlue,     ColorBoxBlue2,    ColorBoxGreen,    ColorBoxGreen2,   ColorBoxYellow,
-       ColorBoxYellow2,  ColorBoxPurple,   ColorBoxPurple2,  ColorBoxOrange,   ColorBoxOrange2,
-       MultilayerBlock,  MultilayerBlock2, MultilayerBlock3, MultilayerBlock4, MultilayerBlock5,
-       MultilayerBlock6, MultilayerBlock7, MultilayerBlock8, LayeredObstacle,  LayeredObstacle2,
-       LayeredObstacle3, LayeredObstacle4, LayeredObstacle5, LayeredObstacle6},
+      {Marshmallow,      Marshmallow2,     Marshmallow3,       Marshmallow4,     Chocolate,
+       WaterLily,        WaterLilyActive,  ItemsGenerator,     Honeycomb4,       Honeycomb3,
+       Honeycomb2,       Honeycomb,        Honeycomb2Alt,      ColorBoxRed,      ColorBoxRed2,
+       ColorBoxBlue,     ColorBoxBlue2,    ColorBoxGreen,      ColorBoxGreen2,   ColorBoxYellow,
+       ColorBoxYellow2,  ColorBoxPurple,   ColorBoxPurple2,    ColorBoxOrange,   ColorBoxOrange2,
+       MultilayerBlock,  MultilayerBlock2, MultilayerBlock3,   MultilayerBlock4, MultilayerBlock5,
+       MultilayerBlock6, MultilayerBlock7, MultilayerBlock8,   LayeredObstacle,  LayeredObstacle2,
+       LayeredObstacle3, LayeredObstacle4, LayeredObstacle5,   LayeredObstacle6, KeyPath,
+       KeyPathKey,       ConnectedObs,     ConnectedObsActive, LinkedObs,        LinkedObsLayer2,
+       LinkedObsLayer3,  LinkedObsLayer4,  LinkedObsLayer5},
       {});
   return kinds;
 }
