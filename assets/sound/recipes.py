@@ -140,6 +140,20 @@ RECIPES = {
     "BonusDoubleGenerator": [("glass", 0.0, "A5", 0.25, 0.5), ("wood", 0.0, "A4", 0.06, 0.4)],
     "BonusDoubleGeneratorActivated": [("glass", 0.0, "C#6", 0.25, 0.5), ("wood", 0.0, "C#5", 0.06, 0.4)],
     "BonusDoubleGeneratorActivated2": [("bell", 0.0, "A4", 0.5, 0.5), ("bell", 0.05, "E5", 0.5, 0.4), ("glass", 0.1, "A5", 0.5, 0.4)],
+    # A moonstone wakes: a glass chime that rings on over a soft stone tap.
+    "ConnectedObs": [("wood", 0.0, "A4", 0.05, 0.5), ("glass", 0.01, "A6", 0.5, 0.7), ("glass", 0.06, "E7", 0.4, 0.3)],
+    # An amethyst plate chips off, brighter as fewer are left; a linked group lets go with a chain's rattle.
+    "LinkedObsLayer5": [("glass", 0.0, "D5", 0.2, 0.7), ("wood", 0.0, "D4", 0.06, 0.6)],
+    "LinkedObsLayer4": [("glass", 0.0, "E5", 0.2, 0.7), ("wood", 0.0, "E4", 0.06, 0.6)],
+    "LinkedObsLayer3": [("glass", 0.0, "F#5", 0.2, 0.7), ("wood", 0.0, "F#4", 0.06, 0.6)],
+    "LinkedObsLayer2": [("glass", 0.0, "A5", 0.2, 0.7), ("wood", 0.0, "A4", 0.06, 0.6)],
+    "LinkedObs": [("bell", 0.0, "D6", 0.3, 0.5), ("bell", 0.04, "A5", 0.25, 0.4), ("bell", 0.08, "F#6", 0.25, 0.3),
+                  ("marimba", 0.0, "D4", 0.4, 0.5)],
+    # A flagstone of the key path lifts: a hollow wooden knock with a small rising pluck.
+    "KeyPath": [("wood", 0.0, "D4", 0.1, 0.9), ("pluck", 0.04, "A5", 0.3, 0.5)],
+    # The key is taken: a bright bell turn and a glass shimmer as it rises.
+    "KeyPathKey": [("bell", 0.0, "A6", 0.5, 0.7), ("bell", 0.08, "D7", 0.6, 0.6), ("glass", 0.12, "F#7", 0.5, 0.3),
+                   ("whoosh", 0.0, (500, 2600), 0.4, 0.4)],
     # The garden at dusk: 24 bars at 80 beats a minute make a 72 second loop.
     "Music": {"bpm": 80,
               "chords": "D Bm G A D Bm Em A  G A F#m Bm G Em A A  D Bm G A D Bm Em A",

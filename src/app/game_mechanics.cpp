@@ -5,6 +5,7 @@
 #include "game/mechanics/bomb_gems/bomb_gem_game_mechanic.hpp"
 #include "game/mechanics/lamps/bonus_generators.hpp"
 #include "game/mechanics/lamps/lamp_game_mechanic.hpp"
+#include "game/mechanics/linked/linked_groups.hpp"
 #include "game/mechanics/overlays/element_overlays.hpp"
 #include "game/mechanics/scarabs/scarab_game_mechanic.hpp"
 
@@ -21,10 +22,12 @@ Game::Common::MechanicList MakeGameMechanics() {
   list.push_back(std::make_unique<Mechanics::MarshmallowGameMechanic>());           // 2
   list.push_back(std::make_unique<Mechanics::ColorBoxGameMechanic>());              // 3
   list.push_back(std::make_unique<Mechanics::HoneycombGameMechanic>());             // 4
+  list.push_back(std::make_unique<Mechanics::KeyPathGameMechanic>());               // 5
   list.push_back(std::make_unique<Mechanics::LampGameMechanic>());                  // 6
   list.push_back(std::make_unique<Mechanics::BonusBombGeneratorGameMechanic>());    // 7
   list.push_back(std::make_unique<Mechanics::BonusDoubleGeneratorGameMechanic>());  // 8
   list.push_back(std::make_unique<Mechanics::BonusGeneratorGameMechanic>());        // 9
+  list.push_back(std::make_unique<Mechanics::ConnectedObsGameMechanic>());          // 10
   list.push_back(std::make_unique<Mechanics::WaterLilyGameMechanic>());             // 15
   list.push_back(std::make_unique<Mechanics::ItemsGeneratorGameMechanic>());        // 16
   list.push_back(std::make_unique<Mechanics::SyrupGameMechanic>());                 // 17
@@ -32,6 +35,7 @@ Game::Common::MechanicList MakeGameMechanics() {
   list.push_back(std::make_unique<Mechanics::ChocolateGameMechanic>());             // 19
   list.push_back(std::make_unique<Mechanics::MultilayerBlockGameMechanic>());       // 24
   list.push_back(std::make_unique<Mechanics::RainbowTileGameMechanic>());           // 27
+  list.push_back(std::make_unique<Mechanics::LinkedObsGameMechanic>());             // 32
   list.push_back(std::make_unique<Mechanics::LayeredObstacleGameMechanic>());       // 33
   list.push_back(std::make_unique<Mechanics::BombGemGameMechanic>());               // 34
   list.push_back(std::make_unique<Mechanics::ScarabGameMechanic>());                // 35

@@ -1,7 +1,6 @@
 // A few seeded games of the real game, played to their end by the random player on a plain, a
-// holed and a belted board, one with scarabs and bomb gems, and boards of cell elements, of
-// blocks and of lamps and bonus generators: none logs an error, breaks a rule of the board at rest
-// or gets stuck.
+// holed and a belted board, one with scarabs and bomb gems, and boards of each family of board
+// elements: none logs an error, breaks a rule of the board at rest or gets stuck.
 
 #include <gtest/gtest.h>
 
@@ -48,6 +47,9 @@ std::string MechanicBoardName(const ::testing::TestParamInfo<int>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Mechanics, AutoplayRun, ::testing::Values(13, 14, 21), MechanicBoardName);
+
+INSTANTIATE_TEST_SUITE_P(LinkedGroups, AutoplayRun, ::testing::Values(24),
+                         [](const auto&) { return std::string("KeyPathAndLinkedBlocks"); });
 
 }  // namespace
 }  // namespace Palvenor::Testing

@@ -13,6 +13,7 @@ import blocks
 import board
 import gems_extra
 import generators
+import linked_art
 from kit import box, document
 
 WIDTH = 1240
@@ -168,13 +169,59 @@ def element_row(sheet, top):
     return top + board.CELL + 2 * GAP
 
 
+# Blocks that act together, laid out as the game joins them: a linked group with its chains, a
+# lit and a dormant moonstone group, and a bent key path to its key with one segment free.
+LINKED_GROUP = {(0, 0): "LinkedObs", (1, 0): "LinkedObsLayer5", (0, 1): "LinkedObsLayer3", (1, 1): "LinkedObs",
+                (2, 1): "LinkedObsLayer2", (3, 0): "LinkedObsLayer4"}
+MOONSTONES = {(5, 0): "ConnectedObsActive", (6, 0): "ConnectedObsActive", (5, 1): "ConnectedObs", (6, 1): "ConnectedObsActive"}
+KEY_PATH = [(0, 3), (1, 3), (2, 3), (2, 2), (3, 2), (4, 2)]  # the far end first, the key last
+
+
+def linked_rows(sheet, drawn, top):
+    """Every sprite of the family on cells, its goal icons on the card, then the pieces assembled."""
+    y = sprite_rows(sheet, [n for n in drawn if "Connector" not in n], top)
+    y = sprite_rows(sheet, [n for n in drawn if "Connector" in n], y)
+    icons = ["Game/KeyPathKey", "Game/KeyPath", "Game/ConnectedObs", "Game/LinkedObs"]
+    sheet.raw(box(GAP, y, len(icons) * 84 + 24, 112, 28, 'fill="#fff6e3" stroke="#d98c0a" stroke-width="4"'))
+    for i, name in enumerate(icons):
+        sheet.place(name, GAP + 54 + i * 84, y + 56, .7)
+    y += 112 + 2 * GAP
+    cell = board.CELL
+    spot = lambda x, yy: (GAP + x * cell + cell / 2, y + yy * cell + cell / 2)  # noqa: E731
+    for yy in range(4):
+        for x in range(8):
+            sheet.place("Board/CellDark" if (x + yy) % 2 == 0 else "Board/CellLight", *spot(x, yy))
+    reach = cell / 2 - linked_art.REACH / 2 + 4
+    sides = ((-1, 0, "H"), (1, 0, "H"), (0, -1, "V"), (0, 1, "V"))
+
+    def connectors(cells, stem):
+        """Drawn over the blocks, as the game sorts them."""
+        for at in cells:
+            for dx, dy, axis in sides:
+                if (at[0] + dx, at[1] + dy) in cells:
+                    cx, cy = spot(*at)
+                    sheet.place(f"Game/{stem}Connector{axis}", cx + dx * reach, cy + dy * reach)
+
+    for at, kind in LINKED_GROUP.items():
+        sheet.place(f"Game/{kind}", *spot(*at))
+    connectors(LINKED_GROUP, "LinkedObs")
+    for at, kind in MOONSTONES.items():
+        sheet.place(f"Game/{kind}", *spot(*at))
+    for i, at in enumerate(KEY_PATH):
+        key = i == len(KEY_PATH) - 1
+        sheet.place("Game/KeyPathKeyLocked" if key else ("Game/KeyPath" if i == 0 else "Game/KeyPathLocked"), *spot(*at))
+    connectors(set(KEY_PATH), "KeyPath")
+    return y + 4 * cell + 2 * GAP
+
+
 def render(sources, png, width=None):
     drawn_blocks = blocks.sprites()
     drawn_generators = generators.sprites()
-    sources = {**sources, **drawn_blocks, **gems_extra.sprites(), **drawn_generators}
+    drawn_linked = linked_art.sprites()
+    sources = {**sources, **drawn_blocks, **gems_extra.sprites(), **drawn_generators, **drawn_linked}
     sheet = Sheet(sources)
     names = sorted(sources)
-    game = [n for n in names if n.startswith("Game/") and n not in drawn_blocks and n not in drawn_generators]
+    game = [n for n in names if n.startswith("Game/") and n not in drawn_blocks and n not in drawn_generators and n not in drawn_linked]
     plain = [f"Game/{c}" for c in board.GEMS] + ["Game/ColorBomb"]
     specials = ([f"Game/{c}HorizontalStriped" for c in board.GEMS] + [f"Game/{c}VerticalStriped" for c in board.GEMS]
                 + [f"Game/{c}Wrapped" for c in board.GEMS])
@@ -204,6 +251,7 @@ def render(sources, png, width=None):
     for i, name in enumerate(icons):
         sheet.place(name, GAP + 54 + i * 84, y + 56, .7)
     y += 112 + 2 * GAP
+    y = linked_rows(sheet, drawn_linked, y)
     y = sprite_rows(sheet, [n for n in names if n.startswith("Board/") and "Flow" not in n], y)
     y = sprite_rows(sheet, [n for n in names if "BeltFlow" in n], y)
     effects = [f"Fx/Shard{c}" for c in board.GEMS] + ["Fx/Sparkle", "Fx/Puff", "Fx/Glow", "Fx/BeamH", "Fx/BeamV",

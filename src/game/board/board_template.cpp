@@ -9,6 +9,7 @@
 #include "game/board/pieces/block_templates.hpp"
 #include "game/board/pieces/effect_templates.hpp"
 #include "game/board/pieces/generator_templates.hpp"
+#include "game/board/pieces/linked_templates.hpp"
 #include "game/board/pieces/piece_templates.hpp"
 
 namespace Palvenor::Game::Common {
@@ -110,6 +111,7 @@ void BuildTilePool(GameObject& object) {
   pools.transporterAnticlockwise = Pool(object, kBeltAnticlockwiseTemplate, kBeltCells);
   AddBlockPools(object, pools);
   AddGeneratorPools(object, pools);
+  AddLinkedPools(object, pools);
 }
 
 void BuildFxPool(GameObject& object) {
@@ -136,6 +138,7 @@ void BuildFxPool(GameObject& object) {
   pools.spawnParticles = Pool(object, kSpawnTemplate, kBlasts);
   AddBlockEffectPools(object, pools);
   AddGeneratorEffectPools(object, pools);
+  AddLinkedEffectPools(object, pools);
 }
 
 void BuildGameBoard(GameObject& root, const MechanicFactory& mechanics) {
@@ -165,6 +168,7 @@ void RegisterBoardTemplates(Engine::World& world, MechanicFactory mechanics) {
   RegisterEffectTemplates(world);
   RegisterBlockTemplates(world);
   RegisterGeneratorTemplates(world);
+  RegisterLinkedTemplates(world);
   world.RegisterTemplate(kGameBoardTemplate, [mechanics = std::move(mechanics)](GameObject& root) {
     BuildGameBoard(root, mechanics);
   });
