@@ -53,18 +53,10 @@ const std::vector<std::string> kBoardSounds = {
     "BonusBombGeneratorActivated2", "BonusDoubleGenerator", "BonusDoubleGeneratorActivated",
     "BonusDoubleGeneratorActivated2"};
 
-PoolRef Pool(GameObject& holder, const std::string& templateName, int size) {
-  auto& object = holder.GetWorld().CreateObject(templateName + " Pool", &holder);
-  auto& pool = object.AddComponent<Core::ObjectPool>();
-  pool.templateName = templateName;
-  pool.initialSize = size;
-  return pool;
-}
-
 ColorPools EachColor(GameObject& holder, int size, std::string (*templateOf)(CandyColor)) {
   ColorPools pools;
   for (const CandyColor color : Engine::EnumValues<CandyColor>())
-    pools[static_cast<std::size_t>(color)] = Pool(holder, templateOf(color), size);
+    pools[static_cast<std::size_t>(color)] = MakePool(holder, templateOf(color), size);
   return pools;
 }
 
@@ -103,12 +95,12 @@ void BuildTilePool(GameObject& object) {
   std::tie(pools.blueScarabGemPool, pools.greenScarabGemPool, pools.orangeScarabGemPool,
            pools.purpleScarabGemPool, pools.redScarabGemPool, pools.yellowScarabGemPool) =
       std::tuple_cat(scarab);
-  pools.colorBombCandyPool = Pool(object, kColorBombTemplate, kSpecialGemsOfAKind);
-  pools.darkBgTilePool = Pool(object, kCellDarkTemplate, kCellsOfAShade);
-  pools.lightBgTilePool = Pool(object, kCellLightTemplate, kCellsOfAShade);
-  pools.framePool = Pool(object, kFrameTemplate, kFrameCells);
-  pools.transporterClockwise = Pool(object, kBeltClockwiseTemplate, kBeltCells);
-  pools.transporterAnticlockwise = Pool(object, kBeltAnticlockwiseTemplate, kBeltCells);
+  pools.colorBombCandyPool = MakePool(object, kColorBombTemplate, kSpecialGemsOfAKind);
+  pools.darkBgTilePool = MakePool(object, kCellDarkTemplate, kCellsOfAShade);
+  pools.lightBgTilePool = MakePool(object, kCellLightTemplate, kCellsOfAShade);
+  pools.framePool = MakePool(object, kFrameTemplate, kFrameCells);
+  pools.transporterClockwise = MakePool(object, kBeltClockwiseTemplate, kBeltCells);
+  pools.transporterAnticlockwise = MakePool(object, kBeltAnticlockwiseTemplate, kBeltCells);
   AddBlockPools(object, pools);
   AddGeneratorPools(object, pools);
   AddLinkedPools(object, pools);
@@ -129,13 +121,13 @@ void BuildFxPool(GameObject& object) {
            pools.orangeScarabGemExplosion, pools.purpleScarabGemExplosion,
            pools.redScarabGemExplosion, pools.yellowScarabGemExplosion) =
       std::tuple_cat(scarabBursts);
-  pools.bombGemTimerExposion = Pool(object, kBombGemFuseBlastTemplate, kBlasts);
-  pools.horizontalStripedCandyExplosion = Pool(object, kHorizontalBeamTemplate, kBeams);
-  pools.verticalStripedCandyExplosion = Pool(object, kVerticalBeamTemplate, kBeams);
-  pools.wrappedCandyExplosion = Pool(object, kShockRingTemplate, kBlasts);
-  pools.colorBombExplosion = Pool(object, kColorBombRaysTemplate, kBlasts);
-  pools.bigBombExplosionPool = Pool(object, kBigBombTemplate, 1);
-  pools.spawnParticles = Pool(object, kSpawnTemplate, kBlasts);
+  pools.bombGemTimerExposion = MakePool(object, kBombGemFuseBlastTemplate, kBlasts);
+  pools.horizontalStripedCandyExplosion = MakePool(object, kHorizontalBeamTemplate, kBeams);
+  pools.verticalStripedCandyExplosion = MakePool(object, kVerticalBeamTemplate, kBeams);
+  pools.wrappedCandyExplosion = MakePool(object, kShockRingTemplate, kBlasts);
+  pools.colorBombExplosion = MakePool(object, kColorBombRaysTemplate, kBlasts);
+  pools.bigBombExplosionPool = MakePool(object, kBigBombTemplate, 1);
+  pools.spawnParticles = MakePool(object, kSpawnTemplate, kBlasts);
   AddBlockEffectPools(object, pools);
   AddGeneratorEffectPools(object, pools);
   AddLinkedEffectPools(object, pools);

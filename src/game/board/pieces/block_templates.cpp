@@ -275,14 +275,6 @@ std::string BurstTemplateOf(SpecialBlockType type) {
   return fmt::format("Fx/{}Burst", Engine::EnumName(type));
 }
 
-PoolRef Pool(GameObject& holder, const std::string& templateName, int size) {
-  auto& object = holder.GetWorld().CreateObject(templateName + " Pool", &holder);
-  auto& pool = object.AddComponent<Core::ObjectPool>();
-  pool.templateName = templateName;
-  pool.initialSize = size;
-  return pool;
-}
-
 }  // namespace
 
 std::string BlockTemplate(SpecialBlockType type) {
@@ -323,21 +315,22 @@ void RegisterBlockTemplates(Engine::World& world) {
 
 void AddBlockPools(GameObject& holder, TilePool& pools) {
   for (const BlockKind& kind : kBlocks)
-    pools.*(kind.pool) = Pool(holder, BlockTemplate(kind.type), kBlocksOfAKind);
+    pools.*(kind.pool) = MakePool(holder, BlockTemplate(kind.type), kBlocksOfAKind);
   for (const ElementKind& kind : kElements)
-    pools.*(kind.pool) = Pool(holder, ElementTemplate(kind.type), kElementsOfAKind);
+    pools.*(kind.pool) = MakePool(holder, ElementTemplate(kind.type), kElementsOfAKind);
 }
 
 void AddBlockEffectPools(GameObject& holder, FxPool& pools) {
   for (const BlockKind& kind : kBlocks)
-    if (kind.burst) pools.*(kind.burst) = Pool(holder, BurstTemplateOf(kind.type), kEffectsOfAKind);
+    if (kind.burst)
+      pools.*(kind.burst) = MakePool(holder, BurstTemplateOf(kind.type), kEffectsOfAKind);
   for (const ElementBurst& burst : kElementBursts)
-    pools.*(burst.pool) = Pool(holder, burst.name, kEffectsOfAKind);
-  pools.colorBoxAllColors = Pool(holder, kBoxBurst, kEffectsOfAKind);
-  pools.poisonedIceSpawn = Pool(holder, kPoisonSpawn, kFlyingOfAKind);
-  pools.waterLilyTurnBackParticles = Pool(holder, kLilyTurnBack, kFlyingOfAKind);
-  pools.collectableItemFromItemsGeneratorPool = Pool(holder, kFlyingItem, kFlyingOfAKind);
-  pools.collectableWaterLilyPool = Pool(holder, kFlyingLily, kFlyingOfAKind);
+    pools.*(burst.pool) = MakePool(holder, burst.name, kEffectsOfAKind);
+  pools.colorBoxAllColors = MakePool(holder, kBoxBurst, kEffectsOfAKind);
+  pools.poisonedIceSpawn = MakePool(holder, kPoisonSpawn, kFlyingOfAKind);
+  pools.waterLilyTurnBackParticles = MakePool(holder, kLilyTurnBack, kFlyingOfAKind);
+  pools.collectableItemFromItemsGeneratorPool = MakePool(holder, kFlyingItem, kFlyingOfAKind);
+  pools.collectableWaterLilyPool = MakePool(holder, kFlyingLily, kFlyingOfAKind);
 }
 
 }  // namespace Palvenor::Game::Common

@@ -1,5 +1,6 @@
 #include "game/board/pieces/fx_pool.hpp"
 
+#include "engine/core/world.hpp"
 #include "engine/scene/game_object.hpp"
 
 namespace Palvenor::Game::Common {
@@ -18,6 +19,14 @@ const PoolRef& Entry(const std::array<PoolRef, N>& list, E value) {
 }
 
 }  // namespace
+
+PoolRef MakePool(Engine::GameObject& holder, const std::string& templateName, int size) {
+  auto& object = holder.GetWorld().CreateObject(templateName + " Pool", &holder);
+  auto& pool = object.AddComponent<Core::ObjectPool>();
+  pool.templateName = templateName;
+  pool.initialSize = size;
+  return pool;
+}
 
 Engine::GameObject* PlaceFromPool(const PoolRef& pool, glm::vec2 position) {
   auto* source = pool.TryGet();

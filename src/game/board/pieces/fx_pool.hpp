@@ -5,6 +5,7 @@
 // then show nothing.
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -29,6 +30,8 @@ using ColorPools = std::array<PoolRef, kColorKinds>;
 // An object from the pool placed at a world position: an effect, a cell, a piece of the frame.
 // None (and nothing shown) without a pool.
 Engine::GameObject* PlaceFromPool(const PoolRef& pool, glm::vec2 position);
+// A pool of copies of the template, made under the holder; it fills itself when initialised.
+PoolRef MakePool(Engine::GameObject& holder, const std::string& templateName, int size);
 
 class FxPool : public Engine::Component {
   LUMI_COMPONENT(FxPool)

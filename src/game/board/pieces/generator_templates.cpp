@@ -93,14 +93,6 @@ constexpr float kTrailRate = 40;
 constexpr float kGlowSize = 170;
 constexpr float kGlowCycle = 0.8f;
 
-PoolRef Pool(GameObject& holder, const std::string& templateName, int size) {
-  auto& object = holder.GetWorld().CreateObject(templateName + " Pool", &holder);
-  auto& pool = object.AddComponent<Core::ObjectPool>();
-  pool.templateName = templateName;
-  pool.initialSize = size;
-  return pool;
-}
-
 std::string GeneratorTemplate(SpecialBlockType type) {
   return fmt::format("Pieces/{}", Engine::EnumName(type));
 }
@@ -236,24 +228,24 @@ void RegisterGeneratorTemplates(Engine::World& world) {
 
 void AddGeneratorPools(GameObject& holder, TilePool& pools) {
   for (const GeneratorKind& kind : kGenerators)
-    pools.*(kind.pool) = Pool(holder, GeneratorTemplate(kind.type), kGeneratorsOfAKind);
+    pools.*(kind.pool) = MakePool(holder, GeneratorTemplate(kind.type), kGeneratorsOfAKind);
   PoolRef TilePool::*const lampCandies[] = {
       &TilePool::blueCandyFromLampPool,   &TilePool::greenCandyFromLampPool,
       &TilePool::orangeCandyFromLampPool, &TilePool::purpleCandyFromLampPool,
       &TilePool::redCandyFromLampPool,    &TilePool::yellowCandyFromLampPool};
   for (const CandyColor color : Engine::EnumValues<CandyColor>())
     pools.*(lampCandies[static_cast<std::size_t>(color)]) =
-        Pool(holder, LampCandyTemplate(color), kLampCandiesOfAColour);
+        MakePool(holder, LampCandyTemplate(color), kLampCandiesOfAColour);
 }
 
 void AddGeneratorEffectPools(GameObject& holder, FxPool& pools) {
   for (const StageBurst& burst : kStageBursts)
-    pools.*(burst.pool) = Pool(holder, burst.name, kEffectsOfAKind);
-  pools.lampCharged = Pool(holder, kLampCharged, kEffectsOfAKind);
-  pools.bonusGeneratorCharged = Pool(holder, kBonusCharged, kEffectsOfAKind);
-  pools.fromLampToCandy = Pool(holder, kLampFlight, kFlightsOfAKind);
-  pools.fromBonusGeneratorToCandy = Pool(holder, kBonusFlight, kFlightsOfAKind);
-  pools.candyChangesToCandyFromLamp = Pool(holder, kCandyChange, kFlightsOfAKind);
+    pools.*(burst.pool) = MakePool(holder, burst.name, kEffectsOfAKind);
+  pools.lampCharged = MakePool(holder, kLampCharged, kEffectsOfAKind);
+  pools.bonusGeneratorCharged = MakePool(holder, kBonusCharged, kEffectsOfAKind);
+  pools.fromLampToCandy = MakePool(holder, kLampFlight, kFlightsOfAKind);
+  pools.fromBonusGeneratorToCandy = MakePool(holder, kBonusFlight, kFlightsOfAKind);
+  pools.candyChangesToCandyFromLamp = MakePool(holder, kCandyChange, kFlightsOfAKind);
 }
 
 }  // namespace Palvenor::Game::Common

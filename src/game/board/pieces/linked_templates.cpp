@@ -173,14 +173,6 @@ void BuildKind(GameObject& root, const LinkedKind& kind) {
   }
 }
 
-PoolRef Pool(GameObject& holder, const std::string& templateName, int size) {
-  auto& object = holder.GetWorld().CreateObject(templateName + " Pool", &holder);
-  auto& pool = object.AddComponent<Core::ObjectPool>();
-  pool.templateName = templateName;
-  pool.initialSize = size;
-  return pool;
-}
-
 }  // namespace
 
 void RegisterLinkedTemplates(Engine::World& world) {
@@ -196,7 +188,7 @@ void RegisterLinkedTemplates(Engine::World& world) {
 
 void AddLinkedPools(GameObject& holder, TilePool& pools) {
   for (const LinkedKind& kind : kKinds)
-    pools.*(kind.pool) = Pool(holder, KindTemplate(kind.type), kBlocksOfAKind);
+    pools.*(kind.pool) = MakePool(holder, KindTemplate(kind.type), kBlocksOfAKind);
 }
 
 void AddLinkedEffectPools(GameObject& holder, FxPool& pools) {
@@ -204,9 +196,9 @@ void AddLinkedEffectPools(GameObject& holder, FxPool& pools) {
     if (!kind.burst) continue;
     // A linked group shows the last layer's burst on every block it takes along.
     const int size = kind.type == Kind::LinkedObs ? kSnapsAtOnce : kEffectsOfAKind;
-    pools.*(kind.burst) = Pool(holder, BurstOf(kind.type), size);
+    pools.*(kind.burst) = MakePool(holder, BurstOf(kind.type), size);
   }
-  pools.keyPathActivatePool = Pool(holder, kKeyPathGlint, kEffectsOfAKind);
+  pools.keyPathActivatePool = MakePool(holder, kKeyPathGlint, kEffectsOfAKind);
 }
 
 }  // namespace Palvenor::Game::Common
