@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.hpp"
 #include "game/core/sound/sound_manager.hpp"
 #include "game/core/translated_text.hpp"
+#include "game/play/popups/shop_flight.hpp"
 #include "game/player/glimbet_analytics.hpp"
 #include "game/player/player_keys.hpp"
 #include "game/player/puzzle_match_manager.hpp"
@@ -118,27 +119,8 @@ Engine::Task<> BuyBonusPopup::Purchase() {
 }
 
 Engine::GameObject& BuyBonusPopup::LaunchFlyingIcon(UI::BonusSelectionButton& button) {
-  auto& world = GetWorld();
-  auto& icon = world.CreateObject(kFlyingIconName);
-  auto& t = icon.GetTransform();
-  t.MakeRect();
-  t.SetAnchors({0, 0}, {1, 1});
-  t.SetPivot({0.5f, 0.5f});
-  icon.SetParent(&button.GetGameObject());
-  auto* picture = bonusImage.TryGet();
-  auto& image = icon.AddComponent<Engine::Image>(picture ? picture->SpriteName() : std::string());
-  image.color = Engine::Color{1, 1, 1, 1};
-  image.raycastTarget = false;
-  image.preserveAspect = true;
-  image.SetNativeSize();
-  if (picture) t.SetPosition(picture->GetTransform().Position());
-  auto& canvas = icon.AddComponent<Engine::Canvas>();
-  canvas.overrideSorting = true;
-  canvas.sortingLayer = "UI";
-  canvas.sortingOrder = kFlyingIconOrder;
-  world.Tweens().MoveWorld(icon, button.GetTransform().Position(), kFlightSeconds);
-  world.Tweens().Scale(icon, {0, 0}, kFlightSeconds);
-  return icon;
+  return LaunchBoughtPack(button.GetGameObject(), bonusImage.TryGet(), kFlyingIconName,
+                          kFlyingIconOrder, kFlightSeconds);
 }
 
 }  // namespace Palvenor::Game::Popups

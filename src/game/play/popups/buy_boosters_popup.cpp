@@ -8,6 +8,7 @@
 #include "game/core/sound/sound_manager.hpp"
 #include "game/core/translated_text.hpp"
 #include "game/play/game_scene.hpp"
+#include "game/play/popups/shop_flight.hpp"
 #include "game/player/glimbet_analytics.hpp"
 #include "game/player/player_keys.hpp"
 #include "game/player/puzzle_match_manager.hpp"
@@ -123,27 +124,8 @@ Engine::Task<> BuyBoostersPopup::Purchase() {
 }
 
 Engine::GameObject& BuyBoostersPopup::LaunchFlyingIcon(UI::BuyBoosterButton& button) {
-  auto& world = GetWorld();
-  auto& icon = world.CreateObject(kFlyingIconName);
-  auto& t = icon.GetTransform();
-  t.MakeRect();
-  t.SetAnchors({0, 0}, {1, 1});
-  t.SetPivot({0.5f, 0.5f});
-  icon.SetParent(&button.GetGameObject());
-  auto* picture = BoosterImage();
-  auto& image = icon.AddComponent<Engine::Image>(picture ? picture->SpriteName() : std::string());
-  image.color = Engine::Color{1, 1, 1, 1};
-  image.raycastTarget = false;
-  image.preserveAspect = true;
-  image.SetNativeSize();
-  if (picture) t.SetPosition(picture->GetTransform().Position());
-  auto& canvas = icon.AddComponent<Engine::Canvas>();
-  canvas.overrideSorting = true;
-  canvas.sortingLayer = "UI";
-  canvas.sortingOrder = kFlyingIconOrder;
-  world.Tweens().MoveWorld(icon, button.GetTransform().Position(), kFlightSeconds);
-  world.Tweens().Scale(icon, {0, 0}, kFlightSeconds);
-  return icon;
+  return LaunchBoughtPack(button.GetGameObject(), BoosterImage(), kFlyingIconName, kFlyingIconOrder,
+                          kFlightSeconds);
 }
 
 }  // namespace Palvenor::Game::Popups
