@@ -166,43 +166,11 @@ constexpr const char* kFlyingItem = "Fx/GeneratorItem";
 constexpr const char* kFlyingLily = "Fx/FlyingWaterLily";
 
 // A burst of chips of the block's colour, a puff and a few sparkles.
-constexpr int kChips = 9;
-constexpr float kChipSpeedMin = 220, kChipSpeedMax = 480;
-constexpr float kChipSizeMin = 18, kChipSizeMax = 34;
-constexpr float kChipFall = -1000;
 constexpr float kBurstSeconds = 0.7f;
-constexpr int kSparkles = 5;
 constexpr float kFlyingSize = 96;
 // The generator bounces when it sends an item.
 constexpr float kPulseSeconds = 0.3f;
 constexpr float kPulseScale = 1.15f;
-
-void Chips(GameObject& root, Color tint) {
-  ParticleSettings s = FadingParticles("Fx/Chip", tint);
-  s.bursts = {{0, kChips}};
-  s.speed = {kChipSpeedMin, kChipSpeedMax};
-  s.size = {kChipSizeMin, kChipSizeMax};
-  s.lifetime = {0.35f, 0.6f};
-  s.rotation = {0, 360};
-  s.gravity = {0, kChipFall};
-  s.space = Engine::SimulationSpace::World;
-  s.sizeOverLifetime = {{0, 1}, {1, 0.4f}};
-  AddParticles(root, "Chips", std::move(s));
-}
-
-void BuildChipBurst(GameObject& root, Color tint) {
-  Chips(root, tint);
-  AddPuff(root, tint);
-  AddSparkles(root, tint, kSparkles, kCellSize / 2);
-  root.AddComponent<Core::AutoKillPooled>().time = kBurstSeconds;
-}
-
-// Sparkles rising round the cell, for a lily closing and poisoned ice taking a cell.
-void BuildGlint(GameObject& root, Color tint) {
-  AddPuff(root, tint);
-  AddSparkles(root, tint, 2 * kSparkles, kCellSize / 2);
-  root.AddComponent<Core::AutoKillPooled>().time = kBurstSeconds;
-}
 
 // Flies to the goal panel and goes back to its pool on arrival.
 void BuildFlying(GameObject& root, std::string sprite) {
@@ -304,9 +272,11 @@ void RegisterBlockTemplates(Engine::World& world) {
     world.RegisterTemplate(burst.name,
                            [tint = burst.tint](GameObject& root) { BuildChipBurst(root, tint); });
   world.RegisterTemplate(kBoxBurst, [](GameObject& root) { BuildChipBurst(root, kCrate); });
-  world.RegisterTemplate(kPoisonSpawn,
-                         [](GameObject& root) { BuildGlint(root, Color::FromHex(0xb8ff6a)); });
-  world.RegisterTemplate(kLilyTurnBack, [](GameObject& root) { BuildGlint(root, kLeaf); });
+  world.RegisterTemplate(kPoisonSpawn, [](GameObject& root) {
+    BuildGlint(root, Color::FromHex(0xb8ff6a), kBurstSeconds);
+  });
+  world.RegisterTemplate(kLilyTurnBack,
+                         [](GameObject& root) { BuildGlint(root, kLeaf, kBurstSeconds); });
   world.RegisterTemplate(kFlyingItem,
                          [](GameObject& root) { BuildFlying(root, "Game/GeneratorItem"); });
   world.RegisterTemplate(kFlyingLily,

@@ -252,4 +252,35 @@ void RegisterEffectTemplates(Engine::World& world) {
   world.RegisterTemplate(kBombGemFuseBlastTemplate, BuildFuseBlast);
 }
 
+namespace {
+constexpr int kChips = 9;
+constexpr float kChipSpeedMin = 220, kChipSpeedMax = 480;
+constexpr float kChipSizeMin = 18, kChipSizeMax = 34;
+constexpr float kChipFall = -1000;
+constexpr float kChipBurstSeconds = 0.7f;
+constexpr int kChipSparkles = 5;
+}  // namespace
+
+void BuildChipBurst(Engine::GameObject& root, Engine::Color tint) {
+  Engine::ParticleSettings s = FadingParticles("Fx/Chip", tint);
+  s.bursts = {{0, kChips}};
+  s.speed = {kChipSpeedMin, kChipSpeedMax};
+  s.size = {kChipSizeMin, kChipSizeMax};
+  s.lifetime = {0.35f, 0.6f};
+  s.rotation = {0, 360};
+  s.gravity = {0, kChipFall};
+  s.space = Engine::SimulationSpace::World;
+  s.sizeOverLifetime = {{0, 1}, {1, 0.4f}};
+  AddParticles(root, "Chips", std::move(s));
+  AddPuff(root, tint);
+  AddSparkles(root, tint, kChipSparkles, kCellSize / 2);
+  root.AddComponent<Core::AutoKillPooled>().time = kChipBurstSeconds;
+}
+
+void BuildGlint(Engine::GameObject& root, Engine::Color tint, float seconds) {
+  AddPuff(root, tint);
+  AddSparkles(root, tint, 2 * kChipSparkles, kCellSize / 2);
+  root.AddComponent<Core::AutoKillPooled>().time = seconds;
+}
+
 }  // namespace Palvenor::Game::Common

@@ -38,5 +38,10 @@ Engine::ParticleSystem& AddParticles(Engine::GameObject& parent, const char* nam
 Engine::ParticleSettings FadingParticles(std::string sprite, Engine::Color color);
 void AddPuff(Engine::GameObject& root, Engine::Color tint);
 void AddSparkles(Engine::GameObject& root, Engine::Color tint, int count, float reach);
+// A block's burst: chips of its tint that fall away, a puff and sparkles, back to its pool after
+// a while.
+void BuildChipBurst(Engine::GameObject& root, Engine::Color tint);
+// Sparkles rising round a cell over a puff, for a change of state rather than a break.
+void BuildGlint(Engine::GameObject& root, Engine::Color tint, float seconds);
 
 }  // namespace Palvenor::Game::Common

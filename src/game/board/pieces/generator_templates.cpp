@@ -128,22 +128,6 @@ void BuildLampCandy(GameObject& root, CandyColor color) {
   root.AddComponent<Engine::Animator>(PieceMotionController());
 }
 
-void BuildStageBurst(GameObject& root, Color tint) {
-  ParticleSettings s = FadingParticles("Fx/Chip", tint);
-  s.bursts = {{0, 8}};
-  s.speed = {200, 440};
-  s.size = {16, 30};
-  s.lifetime = {0.35f, 0.6f};
-  s.rotation = {0, 360};
-  s.gravity = {0, -1000};
-  s.space = Engine::SimulationSpace::World;
-  s.sizeOverLifetime = {{0, 1}, {1, 0.4f}};
-  AddParticles(root, "Chips", std::move(s));
-  AddPuff(root, tint);
-  AddSparkles(root, tint, kSparkles, kCellSize / 2);
-  root.AddComponent<Core::AutoKillPooled>().time = kBurstSeconds;
-}
-
 // A soft halo that swells and settles in a loop, with sparkles rising from it; it stays until
 // the generator hands it back at the turn's end.
 void BuildChargedGlow(GameObject& root, Color tint) {
@@ -216,7 +200,7 @@ void RegisterGeneratorTemplates(Engine::World& world) {
                            [color](GameObject& root) { BuildLampCandy(root, color); });
   for (const StageBurst& burst : kStageBursts)
     world.RegisterTemplate(burst.name,
-                           [tint = burst.tint](GameObject& root) { BuildStageBurst(root, tint); });
+                           [tint = burst.tint](GameObject& root) { BuildChipBurst(root, tint); });
   world.RegisterTemplate(kLampCharged,
                          [](GameObject& root) { BuildChargedGlow(root, kLampLight); });
   world.RegisterTemplate(kBonusCharged,

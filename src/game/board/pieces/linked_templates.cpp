@@ -74,9 +74,6 @@ constexpr float kConnectorWidth = 40;
 constexpr int kConnectorOrder = 1;
 
 // The burst of a block of the family: chips of its colour, a puff and sparkles.
-constexpr int kChips = 9;
-constexpr float kBurstSeconds = 0.7f;
-constexpr int kSparkles = 5;
 // A key-path segment that opens glints with twice as many sparkles and no chips.
 constexpr float kGlintSeconds = 0.6f;
 
@@ -86,32 +83,6 @@ std::string KindTemplate(SpecialBlockType type) {
 
 std::string BurstOf(SpecialBlockType type) {
   return fmt::format("Fx/{}Burst", Engine::EnumName(type));
-}
-
-void Chips(GameObject& root, Color tint) {
-  Engine::ParticleSettings s = FadingParticles("Fx/Chip", tint);
-  s.bursts = {{0, kChips}};
-  s.speed = {220, 480};
-  s.size = {18, 34};
-  s.lifetime = {0.35f, 0.6f};
-  s.rotation = {0, 360};
-  s.gravity = {0, -1000};
-  s.space = Engine::SimulationSpace::World;
-  s.sizeOverLifetime = {{0, 1}, {1, 0.4f}};
-  AddParticles(root, "Chips", std::move(s));
-}
-
-void BuildBurst(GameObject& root, Color tint) {
-  Chips(root, tint);
-  AddPuff(root, tint);
-  AddSparkles(root, tint, kSparkles, kCellSize / 2);
-  root.AddComponent<Core::AutoKillPooled>().time = kBurstSeconds;
-}
-
-void BuildGlint(GameObject& root, Color tint) {
-  AddPuff(root, tint);
-  AddSparkles(root, tint, 2 * kSparkles, kCellSize / 2);
-  root.AddComponent<Core::AutoKillPooled>().time = kGlintSeconds;
 }
 
 // One connector as a child of the block, on the side the step points to (world y is up).
@@ -181,9 +152,10 @@ void RegisterLinkedTemplates(Engine::World& world) {
                            [&kind](GameObject& root) { BuildKind(root, kind); });
     if (kind.burst)
       world.RegisterTemplate(BurstOf(kind.type),
-                             [tint = kind.tint](GameObject& root) { BuildBurst(root, tint); });
+                             [tint = kind.tint](GameObject& root) { BuildChipBurst(root, tint); });
   }
-  world.RegisterTemplate(kKeyPathGlint, [](GameObject& root) { BuildGlint(root, kGold); });
+  world.RegisterTemplate(kKeyPathGlint,
+                         [](GameObject& root) { BuildGlint(root, kGold, kGlintSeconds); });
 }
 
 void AddLinkedPools(GameObject& holder, TilePool& pools) {
