@@ -126,6 +126,15 @@ RECIPES = {
     "LayeredObstacle3": [("wood", 0.0, "A4", 0.08, 0.9), ("wood", 0.03, "D5", 0.06, 0.5)],
     "LayeredObstacle2": [("wood", 0.0, "B4", 0.08, 0.9), ("wood", 0.03, "E5", 0.06, 0.5)],
     "LayeredObstacle": [("wood", 0.0, "D4", 0.12, 1.0), ("marimba", 0.02, "D3", 0.35, 0.5)],
+    # The big bomb box goes off: a deep knock, a rushing blast and a glassy shimmer after it.
+    "BigBombBox": [("wood", 0.0, "D2", 0.4, 1.0), ("whoosh", 0.0, (120, 2400), 0.6, 0.8),
+                   ("glass", 0.12, "A6", 0.5, 0.25)],
+    # The collectable generator chimes at every touch; the lamp generator rings a warm bell a step.
+    "NMCollectableGenerator": [("glass", 0.0, "E6", 0.3, 0.5), ("glass", 0.05, "B6", 0.3, 0.3)],
+    "LampGenerator": [("bell", 0.0, "F#5", 0.45, 0.6), ("marimba", 0.02, "D4", 0.3, 0.4)],
+    # A collection box's vault opens: a stone knock and a rising pluck.
+    "UnbreakableCollection": [("wood", 0.0, "A3", 0.2, 0.9), ("pluck", 0.06, "D5", 0.4, 0.6),
+                              ("pluck", 0.14, "A5", 0.4, 0.5)],
     # The garden at dusk: 24 bars at 80 beats a minute make a 72 second loop.
     "Music": {"bpm": 80,
               "chords": "D Bm G A D Bm Em A  G A F#m Bm G Em A A  D Bm G A D Bm Em A",

@@ -1,6 +1,6 @@
 // A few seeded games of the real game, played to their end by the random player on a plain, a
-// holed and a belted board, one with scarabs and bomb gems, and boards of cell elements and of
-// blocks: none logs an error, breaks a rule of the board at rest or gets stuck.
+// holed and a belted board, one with scarabs and bomb gems, and boards of cell elements, of
+// blocks and of 2x2 blocks: none logs an error, breaks a rule of the board at rest or gets stuck.
 
 #include <gtest/gtest.h>
 
@@ -36,10 +36,17 @@ std::string BoardName(const ::testing::TestParamInfo<int>& info) {
 INSTANTIATE_TEST_SUITE_P(Boards, AutoplayRun, ::testing::Values(1, 2, 3, 4), BoardName);
 
 std::string MechanicBoardName(const ::testing::TestParamInfo<int>& info) {
-  return info.param == 13 ? "Elements" : "Blocks";
+  switch (info.param) {
+    case 13:
+      return "Elements";
+    case 14:
+      return "Blocks";
+    default:
+      return "BigBlocks";
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Mechanics, AutoplayRun, ::testing::Values(13, 14), MechanicBoardName);
+INSTANTIATE_TEST_SUITE_P(Mechanics, AutoplayRun, ::testing::Values(13, 14, 23), MechanicBoardName);
 
 }  // namespace
 }  // namespace Palvenor::Testing

@@ -6,6 +6,7 @@
 #include "engine/core/world.hpp"
 #include "game/board/board_templates.hpp"
 #include "game/board/game_board.hpp"
+#include "game/board/pieces/big_block_templates.hpp"
 #include "game/board/pieces/block_templates.hpp"
 #include "game/board/pieces/effect_templates.hpp"
 #include "game/board/pieces/piece_templates.hpp"
@@ -44,7 +45,9 @@ const std::vector<std::string> kBoardSounds = {
     "ItemsGenerator", "Chocolate", "MultilayerBlock", "MultilayerBlock2", "MultilayerBlock3",
     "MultilayerBlock4", "MultilayerBlock5", "MultilayerBlock6", "MultilayerBlock7",
     "MultilayerBlock8", "LayeredObstacle", "LayeredObstacle2", "LayeredObstacle3",
-    "LayeredObstacle4", "LayeredObstacle5", "LayeredObstacle6"};
+    "LayeredObstacle4", "LayeredObstacle5", "LayeredObstacle6",
+    // The 2x2 blocks.
+    "BigBombBox", "NMCollectableGenerator", "LampGenerator", "UnbreakableCollection"};
 
 PoolRef Pool(GameObject& holder, const std::string& templateName, int size) {
   auto& object = holder.GetWorld().CreateObject(templateName + " Pool", &holder);
@@ -103,6 +106,7 @@ void BuildTilePool(GameObject& object) {
   pools.transporterClockwise = Pool(object, kBeltClockwiseTemplate, kBeltCells);
   pools.transporterAnticlockwise = Pool(object, kBeltAnticlockwiseTemplate, kBeltCells);
   AddBlockPools(object, pools);
+  AddBigBlockPools(object, pools);
 }
 
 void BuildFxPool(GameObject& object) {
@@ -128,6 +132,7 @@ void BuildFxPool(GameObject& object) {
   pools.bigBombExplosionPool = Pool(object, kBigBombTemplate, 1);
   pools.spawnParticles = Pool(object, kSpawnTemplate, kBlasts);
   AddBlockEffectPools(object, pools);
+  AddBigBlockEffectPools(object, pools);
 }
 
 void BuildGameBoard(GameObject& root, const MechanicFactory& mechanics) {
@@ -156,6 +161,7 @@ void RegisterBoardTemplates(Engine::World& world, MechanicFactory mechanics) {
   RegisterPieceTemplates(world);
   RegisterEffectTemplates(world);
   RegisterBlockTemplates(world);
+  RegisterBigBlockTemplates(world);
   world.RegisterTemplate(kGameBoardTemplate, [mechanics = std::move(mechanics)](GameObject& root) {
     BuildGameBoard(root, mechanics);
   });

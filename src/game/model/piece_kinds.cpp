@@ -12,14 +12,17 @@ const PieceKinds& PieceKinds::Game() {
   // Add each kind here with its piece and its mechanic.
   using enum SpecialBlockType;
   static const PieceKinds kinds(
-      {Marshmallow,      Marshmallow2,     Marshmallow3,     Marshmallow4,     Chocolate,
-       WaterLily,        WaterLilyActive,  ItemsGenerator,   Honeycomb4,       Honeycomb3,
-       Honeycomb2,       Honeycomb,        Honeycomb2Alt,    ColorBoxRed,      ColorBoxRed2,
-       ColorBoxBlue,     ColorBoxBlue2,    ColorBoxGreen,    ColorBoxGreen2,   ColorBoxYellow,
-       ColorBoxYellow2,  ColorBoxPurple,   ColorBoxPurple2,  ColorBoxOrange,   ColorBoxOrange2,
-       MultilayerBlock,  MultilayerBlock2, MultilayerBlock3, MultilayerBlock4, MultilayerBlock5,
-       MultilayerBlock6, MultilayerBlock7, MultilayerBlock8, LayeredObstacle,  LayeredObstacle2,
-       LayeredObstacle3, LayeredObstacle4, LayeredObstacle5, LayeredObstacle6},
+      {Marshmallow, Marshmallow2, Marshmallow3, Marshmallow4, Chocolate, WaterLily, WaterLilyActive,
+       ItemsGenerator, Honeycomb4, Honeycomb3, Honeycomb2, Honeycomb, Honeycomb2Alt, ColorBoxRed,
+       ColorBoxRed2, ColorBoxBlue, ColorBoxBlue2, ColorBoxGreen, ColorBoxGreen2, ColorBoxYellow,
+       ColorBoxYellow2, ColorBoxPurple, ColorBoxPurple2, ColorBoxOrange, ColorBoxOrange2,
+       MultilayerBlock, MultilayerBlock2, MultilayerBlock3, MultilayerBlock4, MultilayerBlock5,
+       MultilayerBlock6, MultilayerBlock7, MultilayerBlock8, LayeredObstacle, LayeredObstacle2,
+       LayeredObstacle3, LayeredObstacle4, LayeredObstacle5, LayeredObstacle6,
+       // The 2x2 blocks.
+       SyrupGenerator, BigBombBox, NMCollectableGenerator, LampGenerator, MultiColorBox,
+       UnbreakableCollectionRed, UnbreakableCollectionGreen, UnbreakableCollectionYellow,
+       UnbreakableCollectionBlue, UnbreakableCollectionOrange, UnbreakableCollectionPurple},
       {});
   return kinds;
 }
