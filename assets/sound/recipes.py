@@ -154,6 +154,15 @@ RECIPES = {
     # The key is taken: a bright bell turn and a glass shimmer as it rises.
     "KeyPathKey": [("bell", 0.0, "A6", 0.5, 0.7), ("bell", 0.08, "D7", 0.6, 0.6), ("glass", 0.12, "F#7", 0.5, 0.3),
                    ("whoosh", 0.0, (500, 2600), 0.4, 0.4)],
+    # The big bomb box goes off: a deep knock, a rushing blast and a glassy shimmer after it.
+    "BigBombBox": [("wood", 0.0, "D2", 0.4, 1.0), ("whoosh", 0.0, (120, 2400), 0.6, 0.8),
+                   ("glass", 0.12, "A6", 0.5, 0.25)],
+    # The collectable generator chimes at every touch; the lamp generator rings a warm bell a step.
+    "NMCollectableGenerator": [("glass", 0.0, "E6", 0.3, 0.5), ("glass", 0.05, "B6", 0.3, 0.3)],
+    "LampGenerator": [("bell", 0.0, "F#5", 0.45, 0.6), ("marimba", 0.02, "D4", 0.3, 0.4)],
+    # A collection box's vault opens: a stone knock and a rising pluck.
+    "UnbreakableCollection": [("wood", 0.0, "A3", 0.2, 0.9), ("pluck", 0.06, "D5", 0.4, 0.6),
+                              ("pluck", 0.14, "A5", 0.4, 0.5)],
     # The garden at dusk: 24 bars at 80 beats a minute make a 72 second loop.
     "Music": {"bpm": 80,
               "chords": "D Bm G A D Bm Em A  G A F#m Bm G Em A A  D Bm G A D Bm Em A",

@@ -1,5 +1,7 @@
 #include "app/game_mechanics.hpp"
 
+#include "game/mechanics/big_blocks/colour_boxes.hpp"
+#include "game/mechanics/big_blocks/fill_up_blocks.hpp"
 #include "game/mechanics/blocks/layered_blocks.hpp"
 #include "game/mechanics/blocks/lily_generator_chocolate.hpp"
 #include "game/mechanics/bomb_gems/bomb_gem_game_mechanic.hpp"
@@ -17,28 +19,34 @@ namespace Mechanics = Assets::Trellowin::Common::Mechanics;
 // its kinds are refused when a level loads.
 Game::Common::MechanicList MakeGameMechanics() {
   Game::Common::MechanicList list;
-  list.push_back(std::make_unique<Mechanics::IceGameMechanic>());                   // 0
-  list.push_back(std::make_unique<Mechanics::PoisonedIceGameMechanic>());           // 1
-  list.push_back(std::make_unique<Mechanics::MarshmallowGameMechanic>());           // 2
-  list.push_back(std::make_unique<Mechanics::ColorBoxGameMechanic>());              // 3
-  list.push_back(std::make_unique<Mechanics::HoneycombGameMechanic>());             // 4
-  list.push_back(std::make_unique<Mechanics::KeyPathGameMechanic>());               // 5
-  list.push_back(std::make_unique<Mechanics::LampGameMechanic>());                  // 6
-  list.push_back(std::make_unique<Mechanics::BonusBombGeneratorGameMechanic>());    // 7
-  list.push_back(std::make_unique<Mechanics::BonusDoubleGeneratorGameMechanic>());  // 8
-  list.push_back(std::make_unique<Mechanics::BonusGeneratorGameMechanic>());        // 9
-  list.push_back(std::make_unique<Mechanics::ConnectedObsGameMechanic>());          // 10
-  list.push_back(std::make_unique<Mechanics::WaterLilyGameMechanic>());             // 15
-  list.push_back(std::make_unique<Mechanics::ItemsGeneratorGameMechanic>());        // 16
-  list.push_back(std::make_unique<Mechanics::SyrupGameMechanic>());                 // 17
-  list.push_back(std::make_unique<Mechanics::HoneyGameMechanic>());                 // 18
-  list.push_back(std::make_unique<Mechanics::ChocolateGameMechanic>());             // 19
-  list.push_back(std::make_unique<Mechanics::MultilayerBlockGameMechanic>());       // 24
-  list.push_back(std::make_unique<Mechanics::RainbowTileGameMechanic>());           // 27
-  list.push_back(std::make_unique<Mechanics::LinkedObsGameMechanic>());             // 32
-  list.push_back(std::make_unique<Mechanics::LayeredObstacleGameMechanic>());       // 33
-  list.push_back(std::make_unique<Mechanics::BombGemGameMechanic>());               // 34
-  list.push_back(std::make_unique<Mechanics::ScarabGameMechanic>());                // 35
+  list.push_back(std::make_unique<Mechanics::IceGameMechanic>());                     // 0
+  list.push_back(std::make_unique<Mechanics::PoisonedIceGameMechanic>());             // 1
+  list.push_back(std::make_unique<Mechanics::MarshmallowGameMechanic>());             // 2
+  list.push_back(std::make_unique<Mechanics::ColorBoxGameMechanic>());                // 3
+  list.push_back(std::make_unique<Mechanics::HoneycombGameMechanic>());               // 4
+  list.push_back(std::make_unique<Mechanics::KeyPathGameMechanic>());                 // 5
+  list.push_back(std::make_unique<Mechanics::LampGameMechanic>());                    // 6
+  list.push_back(std::make_unique<Mechanics::BonusBombGeneratorGameMechanic>());      // 7
+  list.push_back(std::make_unique<Mechanics::BonusDoubleGeneratorGameMechanic>());    // 8
+  list.push_back(std::make_unique<Mechanics::BonusGeneratorGameMechanic>());          // 9
+  list.push_back(std::make_unique<Mechanics::ConnectedObsGameMechanic>());            // 10
+  list.push_back(std::make_unique<Mechanics::SyrupGeneratorGameMechanic>());          // 13
+  list.push_back(std::make_unique<Mechanics::BigBombBoxGameMechanic>());              // 14
+  list.push_back(std::make_unique<Mechanics::WaterLilyGameMechanic>());               // 15
+  list.push_back(std::make_unique<Mechanics::ItemsGeneratorGameMechanic>());          // 16
+  list.push_back(std::make_unique<Mechanics::SyrupGameMechanic>());                   // 17
+  list.push_back(std::make_unique<Mechanics::HoneyGameMechanic>());                   // 18
+  list.push_back(std::make_unique<Mechanics::ChocolateGameMechanic>());               // 19
+  list.push_back(std::make_unique<Mechanics::ColorUnbreakableBoxGameMechanic>());     // 23
+  list.push_back(std::make_unique<Mechanics::MultilayerBlockGameMechanic>());         // 24
+  list.push_back(std::make_unique<Mechanics::RainbowTileGameMechanic>());             // 27
+  list.push_back(std::make_unique<Mechanics::NMCollectableGeneratorGameMechanic>());  // 29
+  list.push_back(std::make_unique<Mechanics::LampGeneratorGameMechanic>());           // 30
+  list.push_back(std::make_unique<Mechanics::LinkedObsGameMechanic>());               // 32
+  list.push_back(std::make_unique<Mechanics::LayeredObstacleGameMechanic>());         // 33
+  list.push_back(std::make_unique<Mechanics::BombGemGameMechanic>());                 // 34
+  list.push_back(std::make_unique<Mechanics::ScarabGameMechanic>());                  // 35
+  list.push_back(std::make_unique<Mechanics::MultiColorBoxGameMechanic>());           // 38
   return list;
 }
 

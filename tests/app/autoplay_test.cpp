@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "app/autoplay.hpp"
 
 namespace Palvenor::Testing {
@@ -36,20 +38,16 @@ std::string BoardName(const ::testing::TestParamInfo<int>& info) {
 INSTANTIATE_TEST_SUITE_P(Boards, AutoplayRun, ::testing::Values(1, 2, 3, 4), BoardName);
 
 std::string MechanicBoardName(const ::testing::TestParamInfo<int>& info) {
-  switch (info.param) {
-    case 13:
-      return "Elements";
-    case 14:
-      return "Blocks";
-    default:
-      return "LampsAndBonusGenerators";
-  }
+  static const std::map<int, std::string> kNames = {{13, "Elements"},
+                                                    {14, "Blocks"},
+                                                    {21, "LampsAndBonusGenerators"},
+                                                    {23, "BigBlocks"},
+                                                    {24, "KeyPathAndLinkedBlocks"}};
+  return kNames.at(info.param);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mechanics, AutoplayRun, ::testing::Values(13, 14, 21), MechanicBoardName);
-
-INSTANTIATE_TEST_SUITE_P(LinkedGroups, AutoplayRun, ::testing::Values(24),
-                         [](const auto&) { return std::string("KeyPathAndLinkedBlocks"); });
+INSTANTIATE_TEST_SUITE_P(Mechanics, AutoplayRun, ::testing::Values(13, 14, 21, 23, 24),
+                         MechanicBoardName);
 
 }  // namespace
 }  // namespace Palvenor::Testing

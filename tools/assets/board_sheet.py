@@ -9,6 +9,7 @@ import random
 import subprocess
 
 import atlas
+import big_blocks
 import blocks
 import board
 import gems_extra
@@ -214,14 +215,50 @@ def linked_rows(sheet, drawn, top):
     return y + 4 * cell + 2 * GAP
 
 
+def big_block_row(sheet, top):
+    """The 2x2 blocks as the board shows them: each fill-up block one step filled (the bomb box with
+    one cap gone), the multicolour box with its red part open, and the collection boxes with their
+    counts; returns the next free y."""
+    size = 2 * board.CELL
+    x, y = GAP, top
+    pieces = [(f"Game/{kind}", kind) for kind in ("SyrupGenerator", "NMCollectableGenerator", "LampGenerator",
+                                                 "BigBombBox")]
+    pieces += [("Game/MultiColorBox", None)] + [(f"Game/UnbreakableCollection{c}", None) for c in ("Red", "Blue")]
+    for name, kind in pieces:
+        if x + size > WIDTH - GAP:
+            x, y = GAP, y + size + GAP
+        sheet.raw(box(x, y, size, size, 12, f'fill="{board.CELLS["CellLight"]}"'))
+        cx, cy = x + size / 2, y + size / 2
+        sheet.place(name, cx, cy, by_pivot=False)
+        if kind:
+            steps = 4 if kind == "BigBombBox" else 3
+            shown = range(1, steps) if kind == "BigBombBox" else range(1)
+            for i in shown:
+                sheet.place(f"Game/{kind}Point", cx + (i - (steps - 1) / 2) * 46 * 1.25, cy + board.CELL * .62,
+                            by_pivot=False)
+        elif name == "Game/MultiColorBox":
+            for i, colour in enumerate(("Red", "Red", "Blue", "Green")):
+                if i:
+                    sheet.place(f"Game/MultiColorBox{colour}Part", cx + (i % 2 - .5) * board.CELL,
+                                cy + (i // 2 - .5) * board.CELL, .92, by_pivot=False)
+        else:
+            sheet.raw(f'<text x="{cx:g}" y="{cy + board.CELL * .55 + 22:g}" font-family="Comfortaa" font-weight="bold" '
+                      f'font-size="56" text-anchor="middle" fill="#5a2a00">{8 if "Red" in name else 12}</text>')
+        x += size + GAP
+    return y + size + 2 * GAP
+
+
 def render(sources, png, width=None):
     drawn_blocks = blocks.sprites()
     drawn_generators = generators.sprites()
     drawn_linked = linked_art.sprites()
-    sources = {**sources, **drawn_blocks, **gems_extra.sprites(), **drawn_generators, **drawn_linked}
+    drawn_big = big_blocks.sprites()
+    sources = {**sources, **drawn_blocks, **drawn_big, **gems_extra.sprites(), **drawn_generators,
+               **drawn_linked}
     sheet = Sheet(sources)
     names = sorted(sources)
-    game = [n for n in names if n.startswith("Game/") and n not in drawn_blocks and n not in drawn_generators and n not in drawn_linked]
+    game = [n for n in names if n.startswith("Game/") and n not in drawn_blocks and n not in drawn_generators and n not in drawn_linked
+            and n not in drawn_big]
     plain = [f"Game/{c}" for c in board.GEMS] + ["Game/ColorBomb"]
     specials = ([f"Game/{c}HorizontalStriped" for c in board.GEMS] + [f"Game/{c}VerticalStriped" for c in board.GEMS]
                 + [f"Game/{c}Wrapped" for c in board.GEMS])
@@ -243,13 +280,17 @@ def render(sources, png, width=None):
     y = sprite_rows(sheet, [n for n in drawn_blocks if n.startswith("Game/")], y)
     # The lamps and bonus generators stage by stage, charged last, then the lamp candies.
     y = sprite_rows(sheet, list(drawn_generators), y)
+    y = big_block_row(sheet, y)
     # The element and block goal icons on the card.
     icons = ["Game/Ice", "Game/Ice2", "Game/PoisonedIce", "Game/Honey", "Game/Syrup1", "Game/RainbowTile1",
              "Game/Chocolate", "Game/Marshmallow", "Game/ColorBoxBlue", "Game/Honeycomb", "Game/WaterLilyActive",
-             "Game/ItemsGenerator", "Game/MultilayerBlock", "Game/LayeredObstacle", "Game/Lamp", "Game/BonusGenerator"]
-    sheet.raw(box(GAP, y, len(icons) * 84 + 24, 112, 28, 'fill="#fff6e3" stroke="#d98c0a" stroke-width="4"'))
+             "Game/ItemsGenerator", "Game/MultilayerBlock", "Game/LayeredObstacle", "Game/Lamp", "Game/BonusGenerator",
+             "Game/BigBombBox", "Game/SyrupGenerator", "Game/NMCollectableGenerator", "Game/LampGenerator",
+             "Game/MultiColorBox"]
+    step = min(84, (WIDTH - 2 * GAP - 24) // len(icons))
+    sheet.raw(box(GAP, y, len(icons) * step + 24, 112, 28, 'fill="#fff6e3" stroke="#d98c0a" stroke-width="4"'))
     for i, name in enumerate(icons):
-        sheet.place(name, GAP + 54 + i * 84, y + 56, .7)
+        sheet.place(name, GAP + 12 + step / 2 + i * step, y + 56, .7 * step / 84)
     y += 112 + 2 * GAP
     y = linked_rows(sheet, drawn_linked, y)
     y = sprite_rows(sheet, [n for n in names if n.startswith("Board/") and "Flow" not in n], y)

@@ -6,6 +6,7 @@
 #include "engine/core/world.hpp"
 #include "game/board/board_templates.hpp"
 #include "game/board/game_board.hpp"
+#include "game/board/pieces/big_block_templates.hpp"
 #include "game/board/pieces/block_templates.hpp"
 #include "game/board/pieces/effect_templates.hpp"
 #include "game/board/pieces/generator_templates.hpp"
@@ -51,7 +52,9 @@ const std::vector<std::string> kBoardSounds = {
     "Lamp", "LampActive", "LampActive2", "BonusGenerator", "BonusGeneratorActivated",
     "BonusGeneratorActivated2", "BonusBombGenerator", "BonusBombGeneratorActivated",
     "BonusBombGeneratorActivated2", "BonusDoubleGenerator", "BonusDoubleGeneratorActivated",
-    "BonusDoubleGeneratorActivated2"};
+    "BonusDoubleGeneratorActivated2",
+    // The 2x2 blocks.
+    "BigBombBox", "NMCollectableGenerator", "LampGenerator", "UnbreakableCollection"};
 
 ColorPools EachColor(GameObject& holder, int size, std::string (*templateOf)(CandyColor)) {
   ColorPools pools;
@@ -104,6 +107,7 @@ void BuildTilePool(GameObject& object) {
   AddBlockPools(object, pools);
   AddGeneratorPools(object, pools);
   AddLinkedPools(object, pools);
+  AddBigBlockPools(object, pools);
 }
 
 void BuildFxPool(GameObject& object) {
@@ -131,6 +135,7 @@ void BuildFxPool(GameObject& object) {
   AddBlockEffectPools(object, pools);
   AddGeneratorEffectPools(object, pools);
   AddLinkedEffectPools(object, pools);
+  AddBigBlockEffectPools(object, pools);
 }
 
 void BuildGameBoard(GameObject& root, const MechanicFactory& mechanics) {
@@ -161,6 +166,7 @@ void RegisterBoardTemplates(Engine::World& world, MechanicFactory mechanics) {
   RegisterBlockTemplates(world);
   RegisterGeneratorTemplates(world);
   RegisterLinkedTemplates(world);
+  RegisterBigBlockTemplates(world);
   world.RegisterTemplate(kGameBoardTemplate, [mechanics = std::move(mechanics)](GameObject& root) {
     BuildGameBoard(root, mechanics);
   });

@@ -70,7 +70,18 @@ const PieceKinds& PieceKinds::Game() {
                                  LinkedObsLayer2,
                                  LinkedObsLayer3,
                                  LinkedObsLayer4,
-                                 LinkedObsLayer5},
+                                 LinkedObsLayer5,
+                                 SyrupGenerator,
+                                 BigBombBox,
+                                 NMCollectableGenerator,
+                                 LampGenerator,
+                                 MultiColorBox,
+                                 UnbreakableCollectionRed,
+                                 UnbreakableCollectionGreen,
+                                 UnbreakableCollectionYellow,
+                                 UnbreakableCollectionBlue,
+                                 UnbreakableCollectionOrange,
+                                 UnbreakableCollectionPurple},
                                 {});
   return kinds;
 }

@@ -250,11 +250,11 @@ TEST(Level, LoadsByNumberThroughTheResources) {
   const auto level = LoadLevel(3);
   EXPECT_EQ(level.width * level.height, 4);
   EXPECT_EQ(dynamic_cast<const CandyTile&>(*level.TileAt(0, 1)).type, CandyType::RedCandy);
-  // The game has no lamp generator piece yet, so a level with one is refused.
-  EXPECT_THAT([] { LoadLevel(4); },
+  // A level is refused when a kind it places has no piece.
+  EXPECT_THAT([] { LoadLevelFile("Levels/4", PieceKinds({}, {})); },
               ::testing::ThrowsMessage<Engine::JsonError>(::testing::StartsWith(
                   "Levels/4: tiles[0].type: SpecialBlockType LampGenerator")));
-  EXPECT_NO_THROW(LoadLevelFile("Levels/4", TestKinds()));
+  EXPECT_NO_THROW(LoadLevel(4)) << "the game has the lamp generator's piece";
   EXPECT_THAT([] { LoadLevel(5); }, ::testing::Throws<Engine::JsonError>());
 }
 

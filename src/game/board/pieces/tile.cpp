@@ -26,6 +26,8 @@ void Tile::OnEnable() {
 
 void Tile::OnDisable() {
   ResetLook();
+  // A piece back in its pool waits for no conversion: its next use starts unmarked.
+  isInDescruction = false;
   use_.source.Cancel();
 }
 
