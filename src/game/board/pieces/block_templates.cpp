@@ -340,4 +340,12 @@ void AddBlockEffectPools(GameObject& holder, FxPool& pools) {
   pools.collectableWaterLilyPool = Pool(holder, kFlyingLily, kFlyingOfAKind);
 }
 
+void AddChipBurst(GameObject& root, Color tint) {
+  BuildChipBurst(root, tint);
+}
+
+PoolRef MakePool(GameObject& holder, const std::string& templateName, int size) {
+  return Pool(holder, templateName, size);
+}
+
 }  // namespace Palvenor::Game::Common

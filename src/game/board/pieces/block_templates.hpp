@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/core/math.hpp"
+#include "game/board/pieces/fx_pool.hpp"
 #include "game/model/board_enumerations.hpp"
 
 namespace Palvenor::Engine {
@@ -28,5 +30,10 @@ void RegisterBlockTemplates(Engine::World& world);
 // Pools under the holder, entered into the pool lists' fields.
 void AddBlockPools(Engine::GameObject& holder, TilePool& pools);
 void AddBlockEffectPools(Engine::GameObject& holder, FxPool& pools);
+
+// For the other block families: a block's burst (chips of its colour, a puff and sparkles, back to
+// its pool once played), and a pool of a template under the holder.
+void AddChipBurst(Engine::GameObject& root, Engine::Color tint);
+PoolRef MakePool(Engine::GameObject& holder, const std::string& templateName, int size);
 
 }  // namespace Palvenor::Game::Common

@@ -73,44 +73,17 @@ constexpr float kConnectorReach = 34;
 constexpr float kConnectorWidth = 40;
 constexpr int kConnectorOrder = 1;
 
-// The burst of a block of the family: chips of its colour, a puff and sparkles.
-constexpr int kChips = 9;
-constexpr float kBurstSeconds = 0.7f;
-constexpr int kSparkles = 5;
-// A key-path segment that opens glints with twice as many sparkles and no chips.
+// A key-path piece that becomes free glints: a puff and a ring of sparkles, no chips.
+constexpr int kGlintSparkles = 10;
 constexpr float kGlintSeconds = 0.6f;
-
-std::string KindTemplate(SpecialBlockType type) {
-  return BlockTemplate(type);
-}
 
 std::string BurstOf(SpecialBlockType type) {
   return fmt::format("Fx/{}Burst", Engine::EnumName(type));
 }
 
-void Chips(GameObject& root, Color tint) {
-  Engine::ParticleSettings s = FadingParticles("Fx/Chip", tint);
-  s.bursts = {{0, kChips}};
-  s.speed = {220, 480};
-  s.size = {18, 34};
-  s.lifetime = {0.35f, 0.6f};
-  s.rotation = {0, 360};
-  s.gravity = {0, -1000};
-  s.space = Engine::SimulationSpace::World;
-  s.sizeOverLifetime = {{0, 1}, {1, 0.4f}};
-  AddParticles(root, "Chips", std::move(s));
-}
-
-void BuildBurst(GameObject& root, Color tint) {
-  Chips(root, tint);
-  AddPuff(root, tint);
-  AddSparkles(root, tint, kSparkles, kCellSize / 2);
-  root.AddComponent<Core::AutoKillPooled>().time = kBurstSeconds;
-}
-
 void BuildGlint(GameObject& root, Color tint) {
   AddPuff(root, tint);
-  AddSparkles(root, tint, 2 * kSparkles, kCellSize / 2);
+  AddSparkles(root, tint, kGlintSparkles, kCellSize / 2);
   root.AddComponent<Core::AutoKillPooled>().time = kGlintSeconds;
 }
 
@@ -173,30 +146,22 @@ void BuildKind(GameObject& root, const LinkedKind& kind) {
   }
 }
 
-PoolRef Pool(GameObject& holder, const std::string& templateName, int size) {
-  auto& object = holder.GetWorld().CreateObject(templateName + " Pool", &holder);
-  auto& pool = object.AddComponent<Core::ObjectPool>();
-  pool.templateName = templateName;
-  pool.initialSize = size;
-  return pool;
-}
-
 }  // namespace
 
 void RegisterLinkedTemplates(Engine::World& world) {
   for (const LinkedKind& kind : kKinds) {
-    world.RegisterTemplate(KindTemplate(kind.type),
+    world.RegisterTemplate(BlockTemplate(kind.type),
                            [&kind](GameObject& root) { BuildKind(root, kind); });
     if (kind.burst)
       world.RegisterTemplate(BurstOf(kind.type),
-                             [tint = kind.tint](GameObject& root) { BuildBurst(root, tint); });
+                             [tint = kind.tint](GameObject& root) { AddChipBurst(root, tint); });
   }
   world.RegisterTemplate(kKeyPathGlint, [](GameObject& root) { BuildGlint(root, kGold); });
 }
 
 void AddLinkedPools(GameObject& holder, TilePool& pools) {
   for (const LinkedKind& kind : kKinds)
-    pools.*(kind.pool) = Pool(holder, KindTemplate(kind.type), kBlocksOfAKind);
+    pools.*(kind.pool) = MakePool(holder, BlockTemplate(kind.type), kBlocksOfAKind);
 }
 
 void AddLinkedEffectPools(GameObject& holder, FxPool& pools) {
@@ -204,9 +169,9 @@ void AddLinkedEffectPools(GameObject& holder, FxPool& pools) {
     if (!kind.burst) continue;
     // A linked group shows the last layer's burst on every block it takes along.
     const int size = kind.type == Kind::LinkedObs ? kSnapsAtOnce : kEffectsOfAKind;
-    pools.*(kind.burst) = Pool(holder, BurstOf(kind.type), size);
+    pools.*(kind.burst) = MakePool(holder, BurstOf(kind.type), size);
   }
-  pools.keyPathActivatePool = Pool(holder, kKeyPathGlint, kEffectsOfAKind);
+  pools.keyPathActivatePool = MakePool(holder, kKeyPathGlint, kEffectsOfAKind);
 }
 
 }  // namespace Palvenor::Game::Common
