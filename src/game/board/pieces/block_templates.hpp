@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/core/math.hpp"
+#include "game/board/pieces/fx_pool.hpp"
 #include "game/model/board_enumerations.hpp"
 
 namespace Palvenor::Engine {

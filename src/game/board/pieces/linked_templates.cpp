@@ -73,13 +73,8 @@ constexpr float kConnectorReach = 34;
 constexpr float kConnectorWidth = 40;
 constexpr int kConnectorOrder = 1;
 
-// The burst of a block of the family: chips of its colour, a puff and sparkles.
 // A key-path segment that opens glints with twice as many sparkles and no chips.
 constexpr float kGlintSeconds = 0.6f;
-
-std::string KindTemplate(SpecialBlockType type) {
-  return BlockTemplate(type);
-}
 
 std::string BurstOf(SpecialBlockType type) {
   return fmt::format("Fx/{}Burst", Engine::EnumName(type));
@@ -148,7 +143,7 @@ void BuildKind(GameObject& root, const LinkedKind& kind) {
 
 void RegisterLinkedTemplates(Engine::World& world) {
   for (const LinkedKind& kind : kKinds) {
-    world.RegisterTemplate(KindTemplate(kind.type),
+    world.RegisterTemplate(BlockTemplate(kind.type),
                            [&kind](GameObject& root) { BuildKind(root, kind); });
     if (kind.burst)
       world.RegisterTemplate(BurstOf(kind.type),
@@ -160,7 +155,7 @@ void RegisterLinkedTemplates(Engine::World& world) {
 
 void AddLinkedPools(GameObject& holder, TilePool& pools) {
   for (const LinkedKind& kind : kKinds)
-    pools.*(kind.pool) = MakePool(holder, KindTemplate(kind.type), kBlocksOfAKind);
+    pools.*(kind.pool) = MakePool(holder, BlockTemplate(kind.type), kBlocksOfAKind);
 }
 
 void AddLinkedEffectPools(GameObject& holder, FxPool& pools) {
