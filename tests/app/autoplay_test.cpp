@@ -1,8 +1,12 @@
 // A few seeded games of the real game, played to their end by the random player on a plain, a
 // holed and a belted board, one with scarabs and bomb gems, and boards of cell elements and of
-// blocks: none logs an error, breaks a rule of the board at rest or gets stuck.
+// blocks and of collectables and generators: none logs an error, breaks a rule of the board at rest
+// or gets stuck.
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 #include "app/autoplay.hpp"
 
@@ -36,10 +40,12 @@ std::string BoardName(const ::testing::TestParamInfo<int>& info) {
 INSTANTIATE_TEST_SUITE_P(Boards, AutoplayRun, ::testing::Values(1, 2, 3, 4), BoardName);
 
 std::string MechanicBoardName(const ::testing::TestParamInfo<int>& info) {
-  return info.param == 13 ? "Elements" : "Blocks";
+  static const std::map<int, std::string> kNames = {
+      {13, "Elements"}, {14, "Blocks"}, {22, "CollectablesAndGenerators"}};
+  return kNames.at(info.param);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mechanics, AutoplayRun, ::testing::Values(13, 14), MechanicBoardName);
+INSTANTIATE_TEST_SUITE_P(Mechanics, AutoplayRun, ::testing::Values(13, 14, 22), MechanicBoardName);
 
 }  // namespace
 }  // namespace Palvenor::Testing

@@ -11,6 +11,7 @@ import subprocess
 import atlas
 import blocks
 import board
+import collectables
 import gems_extra
 from kit import box, document
 
@@ -169,10 +170,11 @@ def element_row(sheet, top):
 
 def render(sources, png, width=None):
     drawn_blocks = blocks.sprites()
-    sources = {**sources, **drawn_blocks, **gems_extra.sprites()}
+    drawn_collectables = collectables.sprites()
+    sources = {**sources, **drawn_blocks, **drawn_collectables, **gems_extra.sprites()}
     sheet = Sheet(sources)
     names = sorted(sources)
-    game = [n for n in names if n.startswith("Game/") and n not in drawn_blocks]
+    game = [n for n in names if n.startswith("Game/") and n not in drawn_blocks and n not in drawn_collectables]
     plain = [f"Game/{c}" for c in board.GEMS] + ["Game/ColorBomb"]
     specials = ([f"Game/{c}HorizontalStriped" for c in board.GEMS] + [f"Game/{c}VerticalStriped" for c in board.GEMS]
                 + [f"Game/{c}Wrapped" for c in board.GEMS])
@@ -200,10 +202,21 @@ def render(sources, png, width=None):
     for i, name in enumerate(icons):
         sheet.place(name, GAP + 54 + i * 84, y + 56, .7)
     y += 112 + 2 * GAP
+    # The collectables and the rainbow-tile and colour generators, and the goal icons of those a
+    # goal can ask for.
+    y = sprite_rows(sheet, [n for n in drawn_collectables if n.startswith("Game/")], y)
+    icons = ["Game/Cherry", "Game/Watermelon", "Game/Ball", "Game/MultilayerCollectableLayer1",
+             "Game/MultilayerCollectableWithDropLayer1", "Game/NewMultilayerCollectableLayer1",
+             "Game/MovableRainbowTileGeneratorLayer1", "Game/MovableWaterlilly", "Game/ColorfulDropNeutral"]
+    sheet.raw(box(GAP, y, len(icons) * 84 + 24, 112, 28, 'fill="#fff6e3" stroke="#d98c0a" stroke-width="4"'))
+    for i, name in enumerate(icons):
+        sheet.place(name, GAP + 54 + i * 84, y + 56, .7)
+    y += 112 + 2 * GAP
     y = sprite_rows(sheet, [n for n in names if n.startswith("Board/") and "Flow" not in n], y)
     y = sprite_rows(sheet, [n for n in names if "BeltFlow" in n], y)
     effects = [f"Fx/Shard{c}" for c in board.GEMS] + ["Fx/Sparkle", "Fx/Puff", "Fx/Glow", "Fx/BeamH", "Fx/BeamV",
                                                     "Fx/ShockRing", "Fx/Ray", "Fx/Chip"]
+    effects += [n for n in drawn_collectables if n.startswith("Fx/")]
     assert sorted(effects) == [n for n in names if n.startswith("Fx/")]
     y = sprite_rows(sheet, effects, y)
     y = assembled_board(sheet, (WIDTH - 9 * board.CELL) / 2, y + 20) + 40

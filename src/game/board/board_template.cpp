@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <iterator>
 #include <tuple>
 
 #include <fmt/format.h>
@@ -7,6 +9,7 @@
 #include "game/board/board_templates.hpp"
 #include "game/board/game_board.hpp"
 #include "game/board/pieces/block_templates.hpp"
+#include "game/board/pieces/collectable_templates.hpp"
 #include "game/board/pieces/effect_templates.hpp"
 #include "game/board/pieces/piece_templates.hpp"
 
@@ -103,6 +106,7 @@ void BuildTilePool(GameObject& object) {
   pools.transporterClockwise = Pool(object, kBeltClockwiseTemplate, kBeltCells);
   pools.transporterAnticlockwise = Pool(object, kBeltAnticlockwiseTemplate, kBeltCells);
   AddBlockPools(object, pools);
+  AddCollectablePools(object, pools);
 }
 
 void BuildFxPool(GameObject& object) {
@@ -128,6 +132,7 @@ void BuildFxPool(GameObject& object) {
   pools.bigBombExplosionPool = Pool(object, kBigBombTemplate, 1);
   pools.spawnParticles = Pool(object, kSpawnTemplate, kBlasts);
   AddBlockEffectPools(object, pools);
+  AddCollectableEffectPools(object, pools);
 }
 
 void BuildGameBoard(GameObject& root, const MechanicFactory& mechanics) {
@@ -148,6 +153,7 @@ void BuildGameBoard(GameObject& root, const MechanicFactory& mechanics) {
                .hudBand = kHudBand,
                .boosterBand = kBoosterBand};
   board.gameSounds = kBoardSounds;
+  std::ranges::copy(CollectableSounds(), std::back_inserter(board.gameSounds));
 }
 
 }  // namespace
@@ -156,6 +162,7 @@ void RegisterBoardTemplates(Engine::World& world, MechanicFactory mechanics) {
   RegisterPieceTemplates(world);
   RegisterEffectTemplates(world);
   RegisterBlockTemplates(world);
+  RegisterCollectableTemplates(world);
   world.RegisterTemplate(kGameBoardTemplate, [mechanics = std::move(mechanics)](GameObject& root) {
     BuildGameBoard(root, mechanics);
   });
