@@ -163,6 +163,35 @@ RECIPES = {
     # A collection box's vault opens: a stone knock and a rising pluck.
     "UnbreakableCollection": [("wood", 0.0, "A3", 0.2, 0.9), ("pluck", 0.06, "D5", 0.4, 0.6),
                               ("pluck", 0.14, "A5", 0.4, 0.5)],
+    # The ball and the lilies and drops that end on it: a bouncy marimba pop with a bright glint.
+    "Ball": [("marimba", 0.0, "A5", 0.18, 0.9), ("pluck", 0.04, "D6", 0.2, 0.5), ("glass", 0.06, "A6", 0.2, 0.2)],
+    # An acorn's leaves rustle off; the bare acorn knocks like wood on its way to the goal.
+    "MultilayerCollectableLayer3": [("whoosh", 0.0, (600, 2200), 0.14, 0.6), ("pluck", 0.02, "F#5", 0.15, 0.5)],
+    "MultilayerCollectableLayer2": [("whoosh", 0.0, (600, 2200), 0.14, 0.6), ("pluck", 0.02, "A5", 0.15, 0.5)],
+    "MultilayerCollectableLayer1": [("wood", 0.0, "D5", 0.1, 0.8), ("marimba", 0.05, "A5", 0.3, 0.6)],
+    # A clam's valve clicks open; the last one reveals its gem with a small bell.
+    "MultilayerCollectableWithDropLayer3": [("wood", 0.0, "B4", 0.08, 0.8), ("glass", 0.03, "E6", 0.15, 0.3)],
+    "MultilayerCollectableWithDropLayer2": [("wood", 0.0, "D5", 0.08, 0.8), ("glass", 0.03, "F#6", 0.15, 0.3)],
+    "MultilayerCollectableWithDropLayer1": [("wood", 0.0, "E5", 0.08, 0.7), ("bell", 0.04, "A6", 0.4, 0.5)],
+    # A lantern's paper bands tear; the glow goes out with a soft glass ping.
+    "NewMultilayerCollectableLayer3": [("whoosh", 0.0, (900, 3000), 0.1, 0.7), ("glass", 0.02, "D6", 0.2, 0.4)],
+    "NewMultilayerCollectableLayer2": [("whoosh", 0.0, (900, 3000), 0.1, 0.7), ("glass", 0.02, "F#6", 0.2, 0.4)],
+    "NewMultilayerCollectableLayer1": [("glass", 0.0, "A6", 0.35, 0.7), ("glass", 0.05, "D7", 0.3, 0.3)],
+    # The crystal orb's glass rings chime off; the last one sweeps a rainbow of bells.
+    "MovableRainbowTileGeneratorLayer3": [("glass", 0.0, "E6", 0.25, 0.7), ("glass", 0.03, "B6", 0.2, 0.3)],
+    "MovableRainbowTileGeneratorLayer2": [("glass", 0.0, "F#6", 0.25, 0.7), ("glass", 0.03, "C#7", 0.2, 0.3)],
+    "MovableRainbowTileGeneratorLayer1": [("bell", 0.0, "D6", 0.4, 0.5), ("bell", 0.06, "F#6", 0.4, 0.45),
+                                          ("bell", 0.12, "A6", 0.4, 0.4), ("bell", 0.18, "D7", 0.6, 0.4)],
+    # A lotus opens with a watery pluck and is picked with a higher one.
+    "MovableWaterlilly": [("pluck", 0.0, "D5", 0.3, 0.7), ("whoosh", 0.0, (200, 700), 0.2, 0.3)],
+    "MovableWaterlillyActive": [("pluck", 0.0, "A5", 0.3, 0.7), ("pluck", 0.06, "D6", 0.3, 0.5)],
+    # Generators warm up a step at a time, then ring out when charged.
+    "RainbowTileGenerator": [("glass", 0.0, "D6", 0.2, 0.7), ("wood", 0.0, "D5", 0.05, 0.3)],
+    "RainbowTileGeneratorActive": [("glass", 0.0, "F#6", 0.2, 0.7), ("wood", 0.0, "F#5", 0.05, 0.3)],
+    "RainbowTileGeneratorActive2": [("bell", 0.0, "A6", 0.5, 0.7), ("glass", 0.05, "D7", 0.4, 0.4)],
+    "ColorGenerator": [("marimba", 0.0, "D4", 0.2, 0.8), ("whoosh", 0.0, (200, 600), 0.15, 0.3)],
+    "ColorGeneratorActive": [("marimba", 0.0, "F#4", 0.2, 0.8), ("whoosh", 0.0, (200, 600), 0.15, 0.3)],
+    "ColorGeneratorActive2": [("marimba", 0.0, "A4", 0.3, 0.8), ("bell", 0.05, "D6", 0.4, 0.4)],
     # The garden at dusk: 24 bars at 80 beats a minute make a 72 second loop.
     "Music": {"bpm": 80,
               "chords": "D Bm G A D Bm Em A  G A F#m Bm G Em A A  D Bm G A D Bm Em A",

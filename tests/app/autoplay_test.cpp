@@ -41,12 +41,13 @@ std::string MechanicBoardName(const ::testing::TestParamInfo<int>& info) {
   static const std::map<int, std::string> kNames = {{13, "Elements"},
                                                     {14, "Blocks"},
                                                     {21, "LampsAndBonusGenerators"},
+                                                    {22, "CollectablesAndGenerators"},
                                                     {23, "BigBlocks"},
                                                     {24, "KeyPathAndLinkedBlocks"}};
   return kNames.at(info.param);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mechanics, AutoplayRun, ::testing::Values(13, 14, 21, 23, 24),
+INSTANTIATE_TEST_SUITE_P(Mechanics, AutoplayRun, ::testing::Values(13, 14, 21, 22, 23, 24),
                          MechanicBoardName);
 
 }  // namespace

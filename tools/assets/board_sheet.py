@@ -12,6 +12,7 @@ import atlas
 import big_blocks
 import blocks
 import board
+import collectables
 import gems_extra
 import generators
 import linked_art
@@ -253,12 +254,11 @@ def render(sources, png, width=None):
     drawn_generators = generators.sprites()
     drawn_linked = linked_art.sprites()
     drawn_big = big_blocks.sprites()
-    sources = {**sources, **drawn_blocks, **drawn_big, **gems_extra.sprites(), **drawn_generators,
-               **drawn_linked}
+    drawn_collectables = collectables.sprites()
+    sources = {**sources, **drawn_blocks, **gems_extra.sprites(), **drawn_generators, **drawn_linked, **drawn_big, **drawn_collectables}
     sheet = Sheet(sources)
     names = sorted(sources)
-    game = [n for n in names if n.startswith("Game/") and n not in drawn_blocks and n not in drawn_generators and n not in drawn_linked
-            and n not in drawn_big]
+    game = [n for n in names if n.startswith("Game/") and n not in drawn_blocks and n not in drawn_generators and n not in drawn_linked and n not in drawn_big and n not in drawn_collectables]
     plain = [f"Game/{c}" for c in board.GEMS] + ["Game/ColorBomb"]
     specials = ([f"Game/{c}HorizontalStriped" for c in board.GEMS] + [f"Game/{c}VerticalStriped" for c in board.GEMS]
                 + [f"Game/{c}Wrapped" for c in board.GEMS])
@@ -292,11 +292,15 @@ def render(sources, png, width=None):
     for i, name in enumerate(icons):
         sheet.place(name, GAP + 12 + step / 2 + i * step, y + 56, .7 * step / 84)
     y += 112 + 2 * GAP
-    y = linked_rows(sheet, drawn_linked, y)
+    sources = {**sources, **drawn_blocks, **gems_extra.sprites(), }
+    sheet = Sheet(sources)
+    names = sorted(sources)
+    game = [n for n in names if n.startswith("Game/") and n not in drawn_blocks]
     y = sprite_rows(sheet, [n for n in names if n.startswith("Board/") and "Flow" not in n], y)
     y = sprite_rows(sheet, [n for n in names if "BeltFlow" in n], y)
     effects = [f"Fx/Shard{c}" for c in board.GEMS] + ["Fx/Sparkle", "Fx/Puff", "Fx/Glow", "Fx/BeamH", "Fx/BeamV",
                                                     "Fx/ShockRing", "Fx/Ray", "Fx/Chip"]
+    effects += [n for n in drawn_collectables if n.startswith("Fx/")]
     assert sorted(effects) == [n for n in names if n.startswith("Fx/")]
     y = sprite_rows(sheet, effects, y)
     y = assembled_board(sheet, (WIDTH - 9 * board.CELL) / 2, y + 20) + 40

@@ -28,6 +28,7 @@ import big_blocks  # noqa: E402
 import blocks  # noqa: E402
 import board  # noqa: E402
 import bonus_art  # noqa: E402
+import collectables  # noqa: E402
 import compile as level_compiler  # noqa: E402
 import dusk  # noqa: E402
 import garden  # noqa: E402
@@ -39,7 +40,7 @@ import linked_art  # noqa: E402
 import play_ui  # noqa: E402
 import synth  # noqa: E402
 
-GENERATORS = (kit, dusk, board, blocks, gems_extra, generators, play_ui, home, bonus_art, garden, linked_art, big_blocks)  # each has sprites() -> {name: svg text}
+GENERATORS = (kit, dusk, board, blocks, gems_extra, generators, play_ui, home, bonus_art, garden, linked_art, big_blocks, collectables)  # each has sprites() -> {name: svg text}
 CACHE_FILE = ".build-cache.json"
 FONT_NAME = "Comfortaa-Bold.ttf"
 FONT_FALLBACK = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <iterator>
 #include <tuple>
 
 #include <fmt/format.h>
@@ -8,6 +10,7 @@
 #include "game/board/game_board.hpp"
 #include "game/board/pieces/big_block_templates.hpp"
 #include "game/board/pieces/block_templates.hpp"
+#include "game/board/pieces/collectable_templates.hpp"
 #include "game/board/pieces/effect_templates.hpp"
 #include "game/board/pieces/generator_templates.hpp"
 #include "game/board/pieces/linked_templates.hpp"
@@ -108,6 +111,7 @@ void BuildTilePool(GameObject& object) {
   AddGeneratorPools(object, pools);
   AddLinkedPools(object, pools);
   AddBigBlockPools(object, pools);
+  AddCollectablePools(object, pools);
 }
 
 void BuildFxPool(GameObject& object) {
@@ -136,6 +140,7 @@ void BuildFxPool(GameObject& object) {
   AddGeneratorEffectPools(object, pools);
   AddLinkedEffectPools(object, pools);
   AddBigBlockEffectPools(object, pools);
+  AddCollectableEffectPools(object, pools);
 }
 
 void BuildGameBoard(GameObject& root, const MechanicFactory& mechanics) {
@@ -156,6 +161,7 @@ void BuildGameBoard(GameObject& root, const MechanicFactory& mechanics) {
                .hudBand = kHudBand,
                .boosterBand = kBoosterBand};
   board.gameSounds = kBoardSounds;
+  std::ranges::copy(CollectableSounds(), std::back_inserter(board.gameSounds));
 }
 
 }  // namespace
@@ -167,6 +173,7 @@ void RegisterBoardTemplates(Engine::World& world, MechanicFactory mechanics) {
   RegisterGeneratorTemplates(world);
   RegisterLinkedTemplates(world);
   RegisterBigBlockTemplates(world);
+  RegisterCollectableTemplates(world);
   world.RegisterTemplate(kGameBoardTemplate, [mechanics = std::move(mechanics)](GameObject& root) {
     BuildGameBoard(root, mechanics);
   });

@@ -46,6 +46,9 @@ class IBoardHud {
   virtual void UpdateGoals(const GameState& state) = 0;
   // The goal panel, where items that count towards a goal fly to.
   virtual Engine::GameObject* GoalGroup() = 0;
+  // A board step raised the amount of the level's goals for an element: their widgets take the
+  // new amount as their target and show again what is left, reached or not.
+  virtual void RetargetElementGoals(ElementType /*element*/, const GameState& /*state*/) {}
 };
 
 // A booster button of the booster bar: the board reads its kind and shows the new count on it

@@ -95,4 +95,13 @@ void GameUi::UpdateGoals(const Common::GameState& state) {
   for (auto* widget : Widgets(goalGroup)) widget->UpdateGoal(state, false);
 }
 
+void GameUi::RetargetElementGoals(Common::ElementType element, const Common::GameState& state) {
+  for (auto* widget : Widgets(goalGroup)) {
+    const auto* goal = dynamic_cast<const Common::CollectElementGoal*>(widget->currentGoal);
+    if (!goal || goal->elementType != element) continue;
+    widget->targetAmount = goal->amount;
+    widget->UpdateGoal(state, true);
+  }
+}
+
 }  // namespace Palvenor::Game

@@ -41,6 +41,7 @@ class GameUi : public Engine::Component, public Common::IBoardHud {
   void InitializeProgressBar(int score1, int score2, int score3) override;
   void SetProgressBar(int score) override;
   void UpdateGoals(const Common::GameState& state) override;
+  void RetargetElementGoals(Common::ElementType element, const Common::GameState& state) override;
   Engine::GameObject* GoalGroup() override { return goalGroup.TryGet(); }
 };
 
