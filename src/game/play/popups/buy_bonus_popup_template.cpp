@@ -4,6 +4,7 @@
 
 #include "engine/core/world.hpp"
 #include "game/play/popups/buy_bonus_popup.hpp"
+#include "game/play/popups/shop_parts.hpp"
 #include "game/skin/motion.hpp"
 #include "game/skin/skin.hpp"
 
@@ -18,21 +19,6 @@ constexpr glm::vec2 kPictureSize{210, 210};
 constexpr glm::vec2 kPackBadgeAt{104, -84};
 constexpr float kPackBadgeScale = 1.3f;
 constexpr glm::vec2 kBuyButtonSize{460, 150};
-constexpr float kCoinSize = 96;
-// The face of a pill sits above its lip, so its middle is a little higher than the node's.
-constexpr float kCoinLift = 6;
-
-// The buy button's price label, which makes room on its left for a coin.
-Engine::Text& PriceOn(Core::AnimatedButton& button) {
-  auto& node = button.GetGameObject();
-  auto& coin = skin::Picture(node, "Coin", "Ui/Coin", {kCoinSize, kCoinSize});
-  coin.GetTransform().SetAnchors({0, 0.5f}, {0, 0.5f});
-  coin.GetTransform().SetAnchoredPosition({kCoinSize * 0.85f, kCoinLift});
-  auto& price = *node.FindChild("Label")->GetComponent<Engine::Text>();
-  price.GetTransform().Stretch(kCoinSize * 1.45f, kBuyButtonSize.y * 0.16f, kBuyButtonSize.y * 0.3f,
-                               0);
-  return price;
-}
 
 }  // namespace
 
@@ -60,7 +46,7 @@ void RegisterBuyBonusPopupTemplate(Engine::World& world) {
     popup.numCoinsText = skin::CoinPill(dialog.Body(), "Coins");
     auto& buy = dialog.Button("Buy", "", popup, &BuyBonusPopup::OnBuyButtonPressed,
                               skin::Tone::Green, kBuyButtonSize);
-    popup.bonusCostText = PriceOn(buy);
+    popup.bonusCostText = CoinPriceOn(buy, kBuyButtonSize.y);
     dialog.CloseButton(popup, &BuyBonusPopup::Close);
   });
 }

@@ -8,7 +8,7 @@
 #include "game/core/sound/sound_manager.hpp"
 #include "game/core/translated_text.hpp"
 #include "game/play/game_scene.hpp"
-#include "game/play/popups/shop_flight.hpp"
+#include "game/play/popups/shop_parts.hpp"
 #include "game/player/glimbet_analytics.hpp"
 #include "game/player/player_keys.hpp"
 #include "game/player/puzzle_match_manager.hpp"

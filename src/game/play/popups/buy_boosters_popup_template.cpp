@@ -4,6 +4,7 @@
 
 #include "engine/core/world.hpp"
 #include "game/play/popups/buy_boosters_popup.hpp"
+#include "game/play/popups/shop_parts.hpp"
 #include "game/skin/motion.hpp"
 #include "game/skin/skin.hpp"
 
@@ -16,21 +17,6 @@ constexpr float kGlowAlpha = 0.5f;
 constexpr glm::vec2 kPictureSize{230, 230};
 constexpr glm::vec2 kPackBadgeAt{100, -80};
 constexpr glm::vec2 kBuyButtonSize{440, 150};
-constexpr float kCoinSize = 96;
-// The face of a pill sits above its lip, so its middle is a little higher than the node's.
-constexpr float kCoinLift = 6;
-
-// The price label of the buy button, which makes room on its left for a coin.
-Engine::Text& PriceOn(Core::AnimatedButton& button) {
-  auto& node = button.GetGameObject();
-  auto& coin = skin::Picture(node, "Coin", "Ui/Coin", {kCoinSize, kCoinSize});
-  coin.GetTransform().SetAnchors({0, 0.5f}, {0, 0.5f});
-  coin.GetTransform().SetAnchoredPosition({kCoinSize * 0.85f, kCoinLift});
-  auto& price = *node.FindChild("Label")->GetComponent<Engine::Text>();
-  price.GetTransform().Stretch(kCoinSize * 1.45f, kBuyButtonSize.y * 0.16f, kBuyButtonSize.y * 0.3f,
-                               0);
-  return price;
-}
 
 }  // namespace
 
@@ -57,7 +43,7 @@ void RegisterBuyBoostersPopupTemplate(Engine::World& world) {
     popup.numCoinsText = skin::CoinPill(dialog.Body(), "Coins");
     auto& buy = dialog.Button("Buy", "", popup, &BuyBoostersPopup::OnBuyButtonPressed,
                               skin::Tone::Green, kBuyButtonSize);
-    popup.boosterCostText = PriceOn(buy);
+    popup.boosterCostText = CoinPriceOn(buy, kBuyButtonSize.y);
     dialog.CloseButton(static_cast<Core::Popup&>(popup), &Core::Popup::Close);
   });
 }

@@ -1,10 +1,28 @@
-#include "game/play/popups/shop_flight.hpp"
+#include "game/play/popups/shop_parts.hpp"
 
 #include "engine/core/world.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
+#include "game/skin/skin.hpp"
 
 namespace Palvenor::Game::Popups {
+namespace {
+
+constexpr float kCoinSize = 96;
+// The face of a pill sits above its lip, so its middle is a little higher than the node's.
+constexpr float kCoinLift = 6;
+
+}  // namespace
+
+Engine::Text& CoinPriceOn(Core::AnimatedButton& button, float buttonHeight) {
+  auto& node = button.GetGameObject();
+  auto& coin = skin::Picture(node, "Coin", "Ui/Coin", {kCoinSize, kCoinSize});
+  coin.GetTransform().SetAnchors({0, 0.5f}, {0, 0.5f});
+  coin.GetTransform().SetAnchoredPosition({kCoinSize * 0.85f, kCoinLift});
+  auto& price = *node.FindChild("Label")->GetComponent<Engine::Text>();
+  price.GetTransform().Stretch(kCoinSize * 1.45f, buttonHeight * 0.16f, buttonHeight * 0.3f, 0);
+  return price;
+}
 
 Engine::GameObject& LaunchBoughtPack(Engine::GameObject& button, const Engine::Image* picture,
                                      const char* name, int sortingOrder, double seconds) {
