@@ -130,7 +130,7 @@ Engine::VerticalLayoutGroup& Column(GameObject& page, const char* name, float si
   auto& column = skin::Node(page, name);
   auto& t = column.GetTransform();
   t.SetAnchors({side, 0}, {side, 1});
-  t.SetPivot({side, 1});
+  t.SetPivot({side, 0.5f});  // the position below is the middle of the column's span
   t.SetSizeDelta({kColumnWidth, -kColumnsTop - kStageBottom});
   t.SetAnchoredPosition({side > 0.5f ? -kEdge : kEdge, -kColumnsTop / 2 + kStageBottom / 2});
   auto& group = column.AddComponent<Engine::VerticalLayoutGroup>();

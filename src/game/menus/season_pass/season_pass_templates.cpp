@@ -151,16 +151,11 @@ SeasonPassRewardIcon& Cell(GameObject& row, bool free) {
   Place(count.GetGameObject(), {1, 0}, {-62, 34});
   icon.countLabel = count;
 
-  auto& pill = skin::Node(claim, "ClaimPill", {170, 50});
-  Place(pill, {0.5f, 0}, {0, -4});
-  auto& pillImage = pill.AddComponent<Engine::Image>("Ui/ButtonGreen");
-  pillImage.type = Engine::Image::Type::Sliced;
-  pillImage.pixelsPerUnitMultiplier = 150.f / 50;
-  pillImage.raycastTarget = false;
-  auto& claimText = skin::Label(pill, "Text", Tr(texts::SeasonPassClaim), 32, palette::kWhite,
-                                palette::kGreenLip);
-  claimText.GetTransform().Stretch(14, 6, 14, 0);
-  pill.AddComponent<Engine::Breathe>().amount = 0.05f;
+  // A bead in the card's free corner: words would not fit every language there.
+  auto& bead = skin::Picture(claim, "Mark", "Season/ClaimMark", {58, 58});
+  bead.raycastTarget = false;
+  Place(bead.GetGameObject(), {0, 1}, {36, -34});
+  bead.GetGameObject().AddComponent<Engine::Breathe>().amount = 0.1f;
 
   auto& received = skin::Node(cell, "Received", kCellSize);
   auto& veil = received.AddComponent<Engine::Image>(free ? "Season/CellFree" : "Season/CellPass");

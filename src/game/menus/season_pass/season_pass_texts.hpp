@@ -22,8 +22,6 @@ inline constexpr Translations SeasonPassLocked{
     "Collect stars to reach this step!", "Gagne des étoiles pour atteindre ce palier !",
     "Sammle Sterne, um diese Stufe zu erreichen!", "Собирай звёзды, чтобы дойти до этой ступени!",
     "¡Consigue estrellas para llegar a este escalón!"};
-inline constexpr Translations SeasonPassClaim{"Claim!", "Prends !", "Hol's dir!", "Забери!",
-                                              "¡Recoge!"};
 inline constexpr Translations SeasonPassHelpTitle{"How it works", "Comment ça marche", "So geht's",
                                                   "Как это работает", "Cómo funciona"};
 inline constexpr Translations SeasonPassHelpStars{
