@@ -192,6 +192,8 @@ RECIPES = {
     "ColorGenerator": [("marimba", 0.0, "D4", 0.2, 0.8), ("whoosh", 0.0, (200, 600), 0.15, 0.3)],
     "ColorGeneratorActive": [("marimba", 0.0, "F#4", 0.2, 0.8), ("whoosh", 0.0, (200, 600), 0.15, 0.3)],
     "ColorGeneratorActive2": [("marimba", 0.0, "A4", 0.3, 0.8), ("bell", 0.05, "D6", 0.4, 0.4)],
+    # A page of the season pass's help turns: a soft pluck and a glass chime a fifth above.
+    "SeasonPassStep": [("pluck", 0.0, "D5", 0.25, 0.7), ("glass", 0.04, "A5", 0.35, 0.45)],
     # The garden at dusk: 24 bars at 80 beats a minute make a 72 second loop.
     "Music": {"bpm": 80,
               "chords": "D Bm G A D Bm Em A  G A F#m Bm G Em A A  D Bm G A D Bm Em A",

@@ -11,6 +11,7 @@
 #include "game/core/popup.hpp"
 #include "game/core/state_manager.hpp"
 #include "game/core/translated_text.hpp"
+#include "game/menus/season_pass/season_pass_button.hpp"
 #include "game/meta/bonus_rush/bonus_rush_manager.hpp"
 #include "game/meta/daily_bonus/daily_bonus_service.hpp"
 #include "game/meta/season_pass/season_pass_manager.hpp"
@@ -160,6 +161,11 @@ Engine::Task<> MenuSceneHomeScreen::OpenBonusRushRewardsPopupAsync() {
 }
 
 void MenuSceneHomeScreen::OnSeasonPassButtonPressed() {
+  auto* button = seasonPassButton.TryGet();
+  if (auto* pass = button ? button->GetComponent<Popups::SeasonPassButton>() : nullptr) {
+    pass->ButtonPressed();
+    return;
+  }
   OpenWithoutWaiting(kSeasonPassPopup);
 }
 

@@ -18,6 +18,8 @@
 #include "game/menus/menu_scene.hpp"
 #include "game/menus/menu_scene_home_screen.hpp"
 #include "game/menus/rate_us_popup.hpp"
+#include "game/menus/season_pass/season_pass_button.hpp"
+#include "game/menus/season_pass/season_pass_popup.hpp"
 #include "game/menus/settings_popup.hpp"
 #include "game/skin/skin.hpp"
 
@@ -128,7 +130,7 @@ Engine::VerticalLayoutGroup& Column(GameObject& page, const char* name, float si
   auto& column = skin::Node(page, name);
   auto& t = column.GetTransform();
   t.SetAnchors({side, 0}, {side, 1});
-  t.SetPivot({side, 1});
+  t.SetPivot({side, 0.5f});  // the position below is the middle of the column's span
   t.SetSizeDelta({kColumnWidth, -kColumnsTop - kStageBottom});
   t.SetAnchoredPosition({side > 0.5f ? -kEdge : kEdge, -kColumnsTop / 2 + kStageBottom / 2});
   auto& group = column.AddComponent<Engine::VerticalLayoutGroup>();
@@ -174,6 +176,8 @@ void SideButtons(GameObject& page, MenuSceneHomeScreen& home) {
                                     &MenuSceneHomeScreen::OnSpinWheelButtonPressed);
   home.seasonPassButton = SideButton(right, "SeasonPass", "Home/Crown", texts::SeasonPass, home,
                                      &MenuSceneHomeScreen::OnSeasonPassButtonPressed);
+  if (auto* scene = home.scene.TryGet())
+    Popups::BuildSeasonPassButton(*home.seasonPassButton, *scene);
   for (auto* button : {&*home.dailyBonusButton, &*home.spinWheelButton, &*home.seasonPassButton})
     button->SetActive(false);
 }
@@ -330,6 +334,7 @@ void RegisterMenuTemplates(Engine::World& world) {
   Popups::RegisterConsentPopupTemplate(world);
   Popups::RegisterSettingsPopupTemplate(world);
   Popups::RegisterRateUsPopupTemplate(world);
+  Popups::RegisterSeasonPassTemplates(world);
 }
 
 GameObject& BuildMenuCanvas(GameObject& canvas, MenuScene& scene) {

@@ -1,0 +1,204 @@
+// The season pass in the real game on the headless driver: the home-screen button, the screen's
+// claims on both tracks (kept across a restart with the reward popup open), the replay of stars
+// won since the last look, the help popup, and a season's end that pays what was left.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "../engine/support/temp_folder.hpp"
+#include "app/headless_game.hpp"
+#include "engine/core/clock.hpp"
+#include "engine/core/world.hpp"
+#include "game/menus/menu_scene.hpp"
+#include "game/menus/season_pass/season_pass_button.hpp"
+#include "game/menus/season_pass/season_pass_popup.hpp"
+#include "game/meta/daily_bonus/daily_bonus_service.hpp"
+#include "game/player/puzzle_match_manager.hpp"
+
+namespace Palvenor::Testing {
+namespace {
+
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+const Engine::WallTime kMidJanuary = std::chrono::sys_days{std::chrono::year{2027} / 1 / 15} + 10h;
+
+// The game at the home screen on a save in the middle of a season (the configuration's first
+// steps need 3 stars each), with today's daily bonus taken.
+class SeasonGame {
+ public:
+  SeasonGame(const Engine::Testing::TempFolder& folder, json save,
+             Engine::WallTime now = kMidJanuary)
+      : path_(folder.Path() / "season.json") {
+    json progress = {
+        {"AgreeWithPrivacyPolicy", 1},
+        {"next_level", 20},
+        {"num_coins", 100},
+        {"SeasonPass_SeasonNumber", 1},
+        {"SeasonPass_EndDateTicks", Engine::TicksText(Engine::FirstDayOfNextMonth(now))},
+        {"SeasonPass_Tutorial_Completed", 1}};
+    if (std::ifstream in(path_); in) progress = json::parse(in);
+    progress.update(save);
+    progress["date_last_played"] = Game::DailyBonusService::FormatDate(Engine::StartOfDay(now));
+    std::ofstream(path_) << progress.dump();
+    App::DriverOptions options;
+    options.resourceFolders = {LUMIRADEL_RESOURCES_DIR};
+    options.saveFile = path_;
+    options.now = now;
+    game_ = std::make_unique<App::HeadlessGame>(options);
+    Do("wait 3");
+  }
+
+  json Do(const std::string& line) { return answer = json::parse(game_->Execute(line)); }
+  // Taps the first control of that name on screen; false when there is none.
+  bool Tap(const std::string& name) {
+    for (const auto& b : answer["buttons"])
+      if (b["name"] == name) {
+        Do(fmt::format("tap {} {}", b["x"].get<int>(), b["y"].get<int>()));
+        return true;
+      }
+    return false;
+  }
+  bool HasText(const std::string& text) const {
+    for (const auto& t : answer["texts"])
+      if (t["text"] == text) return true;
+    return false;
+  }
+  json Store() const { return answer["store"]; }
+  Engine::World& World() { return game_->GetWorld(); }
+  std::string ClearedShown() {
+    auto* popup = World().FindObjectOfType<Game::Popups::SeasonPassPopup>();
+    return popup ? popup->levelNumber->GetText() : "no screen";
+  }
+  void OpenSeasonPass() {
+    World()
+        .FindObjectOfType<Game::MenuScene>()
+        ->OpenPopupAsync<Core::Popup>(Game::Popups::SeasonPassPopup::kTemplate)
+        .Forget();
+  }
+
+  json answer;
+
+ private:
+  std::filesystem::path path_;
+  std::unique_ptr<App::HeadlessGame> game_;
+};
+
+TEST(SeasonPassScreen, ClaimsBothTracksOnceAcrossARestartAndTheSeasonsEndPaysTheRest) {
+  const Engine::Testing::TempFolder folder;
+  {
+    // Seven stars: steps 1 and 2 cleared, one star into step 3.
+    SeasonGame game(folder, {{"SeasonPass_Progress", 7}, {"SeasonPass_SeenProgress", 7}});
+    EXPECT_TRUE(game.HasText("16 days")) << "the button tells the time left";
+    EXPECT_TRUE(game.HasText("4")) << "the badge counts two steps on two tracks";
+    ASSERT_TRUE(game.Tap("SeasonPass"));
+    game.Do("wait 1");
+    EXPECT_EQ(game.answer["popups"], json::array({"SeasonPassPopup"}));
+    EXPECT_TRUE(game.HasText("1/3"));
+    EXPECT_EQ(game.ClearedShown(), "2");
+    // The first garden prize, 40 coins: granted and recorded in the same frame.
+    ASSERT_TRUE(game.Tap("FreeReward"));
+    game.Do("wait 0.3");
+    EXPECT_EQ(game.answer["popups"], json::array({"SeasonPassPopup", "RewardPopup"}));
+    EXPECT_EQ(game.Store()["num_coins"], 140);
+    EXPECT_EQ(game.Store()["SeasonPass_ReceivedFreeReward"], "[1]");
+  }  // the game ends with the reward popup open
+  {
+    SeasonGame game(folder, json::object());
+    game.OpenSeasonPass();
+    game.Do("wait 1");
+    ASSERT_TRUE(game.Tap("FreeReward"));
+    game.Do("wait 0.5");
+    EXPECT_EQ(game.answer["popups"], json::array({"SeasonPassPopup"})) << "claimed already";
+    EXPECT_EQ(game.Store()["num_coins"], 140);
+    // The first crown prize, 60 coins; the reward popup is tapped through and closes.
+    ASSERT_TRUE(game.Tap("PassReward"));
+    game.Do("wait 3");
+    ASSERT_TRUE(game.Tap("Continue"));
+    game.Do("wait 1");
+    EXPECT_EQ(game.answer["popups"], json::array({"SeasonPassPopup"}));
+    EXPECT_EQ(game.Store()["num_coins"], 200);
+    EXPECT_EQ(game.Store()["SeasonPass_ReceivedPassReward"], "[1]");
+    EXPECT_TRUE(game.answer["errors"].empty()) << game.answer["errors"].dump();
+  }
+  {
+    // February: the season is over; step 2's crown Bomb bonus and garden lollipop are paid.
+    SeasonGame game(folder, json::object(), kMidJanuary + 24 * 24h);
+    EXPECT_EQ(game.answer["popups"], json::array({"RewardPopup"}));
+    EXPECT_EQ(game.Store()["num_coins"], 200);
+    EXPECT_EQ(game.Store()["num_boosters_0"], 1);
+    EXPECT_EQ(Game::Common::PuzzleMatchManager::GetBonusesCount(Game::Common::BonusType::Bomb), 1);
+    EXPECT_EQ(game.Store()["SeasonPass_SeasonNumber"], 2);
+    EXPECT_EQ(game.Store()["SeasonPass_Progress"], 0);
+    EXPECT_EQ(game.Store()["SeasonPass_ReceivedFreeReward"], "[]");
+    EXPECT_EQ(game.Store()["SeasonPass_ReceivedPassReward"], "[]");
+  }
+}
+
+TEST(SeasonPassScreen, ReplaysTheStarsSinceLastSeenAndShowsAnImpossibleSeenTotalAsItStands) {
+  const Engine::Testing::TempFolder folder;
+  struct Case {
+    int seen;
+    const char* firstShown;
+  };
+  // Seven stars are one into step 3; three seen stars were step 1 cleared and none since.
+  for (const Case c : {Case{3, "0/3"}, Case{9, "1/3"}, Case{500, "1/3"}}) {
+    SeasonGame game(folder, {{"SeasonPass_Progress", 7}, {"SeasonPass_SeenProgress", c.seen}});
+    game.OpenSeasonPass();
+    game.Do("wait 0.4");
+    EXPECT_TRUE(game.HasText(c.firstShown)) << "seen " << c.seen;
+    EXPECT_EQ(game.ClearedShown(), c.seen == 3 ? "1" : "2") << "seen " << c.seen;
+    if (c.seen > 7) EXPECT_EQ(game.Store()["SeasonPass_SeenProgress"], 7) << "seen " << c.seen;
+    game.Do("wait 6");
+    EXPECT_TRUE(game.HasText("1/3")) << "seen " << c.seen;
+    EXPECT_EQ(game.ClearedShown(), "2") << "seen " << c.seen;
+    EXPECT_EQ(game.Store()["SeasonPass_SeenProgress"], 7) << "seen " << c.seen;
+    EXPECT_TRUE(game.answer["errors"].empty()) << game.answer["errors"].dump();
+  }
+}
+
+TEST(SeasonPassScreen, TheHelpPopupClosesOnlyOnceItsFiveStepsAreShown) {
+  const Engine::Testing::TempFolder folder;
+  SeasonGame game(folder, {{"SeasonPass_Progress", 7}, {"SeasonPass_SeenProgress", 7}});
+  game.OpenSeasonPass();
+  game.Do("wait 1");
+  ASSERT_TRUE(game.Tap("ProgressBar"));
+  game.Do("wait 2.9");
+  EXPECT_EQ(game.answer["popups"], json::array({"SeasonPassPopup", "SeasonPassHelpPopup"}));
+  ASSERT_TRUE(game.Tap("Continue"));
+  game.Do("wait 0.6");
+  EXPECT_EQ(game.answer["popups"], json::array({"SeasonPassPopup", "SeasonPassHelpPopup"}));
+  game.Do("wait 1");
+  ASSERT_TRUE(game.Tap("Continue"));
+  game.Do("wait 1");
+  EXPECT_EQ(game.answer["popups"], json::array({"SeasonPassPopup"}));
+}
+
+TEST(SeasonPassScreen, TheButtonWigglesOnlyWhilePrizesWait) {
+  const Engine::Testing::TempFolder folder;
+  for (const int stars : {0, 7}) {
+    SeasonGame game(folder, {{"SeasonPass_Progress", stars},
+                             {"SeasonPass_SeenProgress", stars},
+                             {"SeasonPass_ReceivedFreeReward", "[]"},
+                             {"SeasonPass_ReceivedPassReward", "[]"}});
+    auto* button = game.World().FindObjectOfType<Game::Popups::SeasonPassButton>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->IsWiggleScheduled(), stars > 0);
+    EXPECT_EQ(button->notificationCounter->ActiveSelf(), stars > 0);
+    EXPECT_EQ(button->claimButton->ActiveSelf(), stars > 0);
+    float turned = 0;
+    for (int step = 0; step < 60; ++step) {
+      game.Do("wait 0.1");
+      turned = std::max(turned, std::abs(button->GetGameObject().GetTransform().LocalRotation()));
+    }
+    EXPECT_EQ(turned > 1, stars > 0) << stars << " stars";
+  }
+}
+
+}  // namespace
+}  // namespace Palvenor::Testing
