@@ -8,7 +8,6 @@ its colour, so the colour never rests on hue alone. A collection box is a stone 
 its gem, with a cream plate at its foot where the game writes the candies still to clear.
     python3 tools/assets/big_blocks.py OUT_DIR   writes each sprite to OUT_DIR for a look
 """
-import pathlib
 import sys
 
 sys.dont_write_bytecode = True  # keeps the source tree free of caches
@@ -147,7 +146,5 @@ def sprites():
 
 
 if __name__ == "__main__":
-    folder = pathlib.Path(sys.argv[1])
-    folder.mkdir(parents=True, exist_ok=True)
-    for sprite_name, svg in sprites().items():
-        (folder / f"{sprite_name.replace('/', '-')}.svg").write_text(svg)
+    from kit import write_sprites  # noqa: E402
+    write_sprites(sprites(), sys.argv[1])

@@ -5,7 +5,6 @@ one step more worn for each layer gone.
     python3 tools/assets/blocks.py OUT_DIR   writes each sprite to OUT_DIR for a look
 """
 import math
-import pathlib
 import sys
 
 sys.dont_write_bytecode = True  # keeps the source tree free of caches
@@ -212,6 +211,46 @@ def crate(layers):
     return cell_document(out + pips(layers, y=36), defs)
 
 
+def unbreakable():
+    """A block of riveted iron that no blast moves: dark metal plates, four bolts and a padlock,
+    so that it reads as a wall and not as a layer to wear down (it has no pips)."""
+    defs = ('<linearGradient id="iron" x2="0" y2="1"><stop stop-color="#7d86a8"/><stop offset="1" stop-color="#363c5a"/></linearGradient>'
+            '<linearGradient id="lock" x2="0" y2="1"><stop stop-color="#ffe27a"/><stop offset="1" stop-color="#c98a12"/></linearGradient>')
+    out = box(-52, -48, 104, 102, 10, 'fill="#14122a"')
+    out += box(-52, -52, 104, 98, 10, 'fill="url(#iron)" stroke="#14122a" stroke-width="4"')
+    out += '<path d="M-52 -3H52M-3 -52V46" stroke="#262a44" stroke-width="4"/>'
+    out += '<path d="M-42 -42H-12" stroke="#c9cfe8" stroke-width="4" stroke-linecap="round"/>'
+    for x, y in ((-40, -40), (40, -40), (-40, 34), (40, 34)):
+        out += f'<circle cx="{x}" cy="{y}" r="6" fill="#c9cfe8" stroke="#14122a" stroke-width="3"/>'
+    out += '<path d="M-13 -4V-16A13 13 0 0 1 13 -16V-4" fill="none" stroke="#14122a" stroke-width="11"/>'
+    out += '<path d="M-13 -4V-16A13 13 0 0 1 13 -16V-4" fill="none" stroke="#dfe4f6" stroke-width="5"/>'
+    out += box(-20, -6, 40, 32, 7, 'fill="url(#lock)" stroke="#5e3a00" stroke-width="4"')
+    out += '<circle cy="6" r="5" fill="#5e3a00"/><path d="M0 8V18" stroke="#5e3a00" stroke-width="5" stroke-linecap="round"/>'
+    return cell_document(out, defs)
+
+
+def gem_generator():
+    """A crystal well that pours gems into the cells below it: a violet portal in a gold ring,
+    with three small gems of different colours rising out of it."""
+    defs = ('<radialGradient id="well"><stop stop-color="#fff3b0"/><stop offset=".35" stop-color="#b06cff"/>'
+            '<stop offset="1" stop-color="#2a1654"/></radialGradient>')
+    out = '<circle r="52" fill="#14122a"/>'
+    out += '<circle cy="-2" r="50" fill="#ffc93c" stroke="#5e3a00" stroke-width="4"/>'
+    out += '<circle cy="-2" r="38" fill="url(#well)" stroke="#8a4a00" stroke-width="4"/>'
+    for x, y, colour in ((-20, 8, "Red"), (20, 8, "Blue"), (0, -18, "Green")):
+        dark, body, light, outline = GEMS[colour]
+        out += at(x, y, poly(outline, f'fill="{body}" stroke="{dark}" stroke-width="7"'), .26)
+    out += '<path d="M0 44L-12 30H12Z" fill="#fff6c2" stroke="#5e3a00" stroke-width="3" stroke-linejoin="round"/>'
+    out += sparkle(-36, -38, 9) + sparkle(38, -34, 7)
+    return cell_document(out, defs)
+
+
+def gem_spark():
+    """What flies from a gem generator to the cell it fills: a bright crystal seed."""
+    out = poly([(0, -22), (14, 0), (0, 22), (-14, 0)], 'fill="#fff6c2" stroke="#b06cff" stroke-width="5"')
+    return cell_document(out + sparkle(14, -16, 8), size=64)
+
+
 def chip():
     """A white chip that a burst tints with the colour of what broke."""
     return cell_document(poly([(-10, -12), (12, -8), (8, 12), (-12, 8)], 'fill="#fff"'), size=28)
@@ -232,7 +271,8 @@ def sprites():
         "Game/ItemsGenerator": items_generator(), "Game/GeneratorItem": generator_item(),
         "Game/Honeycomb4": honeycomb(4), "Game/Honeycomb3": honeycomb(3), "Game/Honeycomb2": honeycomb(2),
         "Game/Honeycomb": honeycomb(1), "Game/Honeycomb2Alt": honeycomb(2, released=False),
-        "Fx/Chip": chip(),
+        "Game/Unbreakable": unbreakable(), "Game/GemGenerator": gem_generator(),
+        "Fx/Chip": chip(), "Fx/GemSpark": gem_spark(),
     }
     for layers, suffix in ((1, ""), (2, "2"), (3, "3"), (4, "4")):
         out[f"Game/Marshmallow{suffix}"] = marshmallow(layers)
@@ -247,7 +287,5 @@ def sprites():
 
 
 if __name__ == "__main__":
-    folder = pathlib.Path(sys.argv[1])
-    folder.mkdir(parents=True, exist_ok=True)
-    for sprite_name, svg in sprites().items():
-        (folder / f"{sprite_name.replace('/', '-')}.svg").write_text(svg)
+    from kit import write_sprites  # noqa: E402
+    write_sprites(sprites(), sys.argv[1])

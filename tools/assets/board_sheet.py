@@ -149,7 +149,8 @@ OVER = {(2, 7): "Game/Ice2", (3, 7): "Game/Ice", (4, 7): "Game/PoisonedIce", (5,
 UNDER = {(1, 4): "Game/Syrup2", (2, 5): "Game/Syrup1", (6, 4): "Game/RainbowTile2", (7, 4): "Game/RainbowTile1"}
 BLOCKS = {(1, 8): "Game/LayeredObstacle3", (2, 8): "Game/Marshmallow2", (3, 8): "Game/Chocolate",
           (4, 8): "Game/ColorBoxRed2", (5, 8): "Game/Honeycomb4", (6, 8): "Game/MultilayerBlock5",
-          (7, 8): "Game/WaterLily", (0, 1): "Game/ItemsGenerator", (8, 1): "Game/WaterLilyActive"}
+          (7, 8): "Game/WaterLily", (0, 1): "Game/ItemsGenerator", (8, 1): "Game/WaterLilyActive",
+          (0, 8): "Game/Unbreakable", (8, 0): "Game/GemGenerator"}
 
 
 ELEMENTS_OVER = ("Ice", "Ice2", "PoisonedIce", "Honey")
@@ -280,28 +281,29 @@ def render(sources, png, width=None):
     y = sprite_rows(sheet, [n for n in drawn_blocks if n.startswith("Game/")], y)
     # The lamps and bonus generators stage by stage, charged last, then the lamp candies.
     y = sprite_rows(sheet, list(drawn_generators), y)
+    # The collectables layer by layer, then the rainbow-tile and colour generators stage by stage.
+    y = sprite_rows(sheet, [n for n in drawn_collectables if n.startswith("Game/")], y)
+    y = linked_rows(sheet, drawn_linked, y)
     y = big_block_row(sheet, y)
     # The element and block goal icons on the card.
     icons = ["Game/Ice", "Game/Ice2", "Game/PoisonedIce", "Game/Honey", "Game/Syrup1", "Game/RainbowTile1",
              "Game/Chocolate", "Game/Marshmallow", "Game/ColorBoxBlue", "Game/Honeycomb", "Game/WaterLilyActive",
-             "Game/ItemsGenerator", "Game/MultilayerBlock", "Game/LayeredObstacle", "Game/Lamp", "Game/BonusGenerator",
+             "Game/ItemsGenerator", "Game/Unbreakable", "Game/GemGenerator", "Game/MultilayerBlock", "Game/LayeredObstacle", "Game/Lamp", "Game/BonusGenerator",
              "Game/BigBombBox", "Game/SyrupGenerator", "Game/NMCollectableGenerator", "Game/LampGenerator",
              "Game/MultiColorBox"]
     step = min(84, (WIDTH - 2 * GAP - 24) // len(icons))
     sheet.raw(box(GAP, y, len(icons) * step + 24, 112, 28, 'fill="#fff6e3" stroke="#d98c0a" stroke-width="4"'))
     for i, name in enumerate(icons):
-        sheet.place(name, GAP + 12 + step / 2 + i * step, y + 56, .7 * step / 84)
+        # A 2x2 object's picture is two cells across; its icon is as wide as the others.
+        big = .5 if name in drawn_big else 1
+        sheet.place(name, GAP + 12 + step / 2 + i * step, y + 56, .7 * step / 84 * big)
     y += 112 + 2 * GAP
-    sources = {**sources, **drawn_blocks, **gems_extra.sprites(), }
-    sheet = Sheet(sources)
-    names = sorted(sources)
-    game = [n for n in names if n.startswith("Game/") and n not in drawn_blocks]
     y = sprite_rows(sheet, [n for n in names if n.startswith("Board/") and "Flow" not in n], y)
     y = sprite_rows(sheet, [n for n in names if "BeltFlow" in n], y)
     effects = [f"Fx/Shard{c}" for c in board.GEMS] + ["Fx/Sparkle", "Fx/Puff", "Fx/Glow", "Fx/BeamH", "Fx/BeamV",
                                                     "Fx/ShockRing", "Fx/Ray", "Fx/Chip"]
-    effects += [n for n in drawn_collectables if n.startswith("Fx/")]
-    assert sorted(effects) == [n for n in names if n.startswith("Fx/")]
+    # Then every other effect sprite, family by family.
+    effects += [n for n in names if n.startswith("Fx/") and n not in effects]
     y = sprite_rows(sheet, effects, y)
     y = assembled_board(sheet, (WIDTH - 9 * board.CELL) / 2, y + 20) + 40
     svg = document(WIDTH, y, box(0, 0, WIDTH, y, 0, f'fill="{BG}"') + "".join(sheet.body))

@@ -3,7 +3,6 @@ bonus and the padlock of bonuses not yet offered, the win streak's reward pictur
 progress scale, and the round info button. Lit from the upper left, like the rest of the kit.
     python3 tools/assets/bonus_art.py OUT_DIR   writes each sprite to OUT_DIR for a look in a viewer.
 """
-import pathlib
 import re
 import sys
 
@@ -162,7 +161,5 @@ def sprites():
 
 
 if __name__ == "__main__":
-    folder = pathlib.Path(sys.argv[1])
-    folder.mkdir(parents=True, exist_ok=True)
-    for sprite_name, svg in sprites().items():
-        (folder / f"{sprite_name.replace('/', '-')}.svg").write_text(svg)
+    from kit import write_sprites  # noqa: E402
+    write_sprites(sprites(), sys.argv[1])

@@ -5,7 +5,6 @@ A generator shows its charge on a ring of three lamps round its crown: none lit 
 two, and all three ablaze once charged; a spent generator is grey stone with its lamps dark.
     python3 tools/assets/collectables.py OUT_DIR   writes each sprite to OUT_DIR for a look
 """
-import pathlib
 import sys
 
 sys.dont_write_bytecode = True  # keeps the source tree free of caches
@@ -206,7 +205,7 @@ def sprites():
         "Game/RainbowTileGenerator": rainbow_generator(0),
         "Game/RainbowTileGeneratorActive": rainbow_generator(1),
         "Game/RainbowTileGeneratorActive2": rainbow_generator(2),
-        "Game/RainbowTileGeneratorActive2Filled": rainbow_generator(3, filled=True),
+        "Game/RainbowTileGeneratorActive2Charged": rainbow_generator(3, filled=True),
         "Game/RainbowTileGeneratorDisable": rainbow_generator(0, spent=True),
         "Game/ColorGenerator": color_generator(0), "Game/ColorGeneratorActive": color_generator(1),
         "Game/ColorGeneratorActive2": color_generator(2),
@@ -224,7 +223,5 @@ def sprites():
 
 
 if __name__ == "__main__":
-    folder = pathlib.Path(sys.argv[1])
-    folder.mkdir(parents=True, exist_ok=True)
-    for sprite_name, svg in sprites().items():
-        (folder / f"{sprite_name.replace('/', '-')}.svg").write_text(svg)
+    from kit import write_sprites  # noqa: E402
+    write_sprites(sprites(), sys.argv[1])

@@ -7,7 +7,6 @@ back, so the colour never has to be told by hue alone. "Game/Scarab" is the goal
 plain gold, as it stands for scarabs of every colour.
     python3 tools/assets/gems_extra.py OUT_DIR   writes each sprite to OUT_DIR for a look
 """
-import pathlib
 import sys
 
 sys.dont_write_bytecode = True  # keeps the source tree free of caches
@@ -122,7 +121,5 @@ def sprites():
 
 
 if __name__ == "__main__":
-    folder = pathlib.Path(sys.argv[1])
-    folder.mkdir(parents=True, exist_ok=True)
-    for sprite_name, svg in sprites().items():
-        (folder / f"{sprite_name.replace('/', '-')}.svg").write_text(svg)
+    from kit import write_sprites  # noqa: E402
+    write_sprites(sprites(), sys.argv[1])

@@ -8,7 +8,6 @@ double one), its own silhouette and rim colour a family; its three pips and the 
 its stage in the same way. A lamp candy is its colour's gem with a small golden lantern badge.
     python3 tools/assets/generators.py OUT_DIR   writes each sprite to OUT_DIR for a look
 """
-import pathlib
 import sys
 
 sys.dont_write_bytecode = True  # keeps the source tree free of caches
@@ -144,7 +143,5 @@ def sprites():
 
 
 if __name__ == "__main__":
-    folder = pathlib.Path(sys.argv[1])
-    folder.mkdir(parents=True, exist_ok=True)
-    for sprite_name, svg in sprites().items():
-        (folder / f"{sprite_name.replace('/', '-')}.svg").write_text(svg)
+    from kit import write_sprites  # noqa: E402
+    write_sprites(sprites(), sys.argv[1])

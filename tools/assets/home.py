@@ -2,7 +2,6 @@
 buttons' icons, the settings' switches and the tab icons. Lit from the upper left like the kit.
     python3 tools/assets/home.py OUT_DIR   writes each sprite to OUT_DIR for a look in a viewer.
 """
-import pathlib
 import sys
 
 from kit import (COLOURS, GOLD, GOLD_DARK, INK, at, box, document, faceted, mix, poly, ramp,
@@ -260,7 +259,5 @@ def sprites():
 
 
 if __name__ == "__main__":
-    folder = pathlib.Path(sys.argv[1])
-    folder.mkdir(parents=True, exist_ok=True)
-    for sprite_name, svg in sprites().items():
-        (folder / f"{sprite_name.replace('/', '-')}.svg").write_text(svg)
+    from kit import write_sprites  # noqa: E402
+    write_sprites(sprites(), sys.argv[1])

@@ -341,3 +341,12 @@ if __name__ == "__main__":
     folder.mkdir(parents=True, exist_ok=True)
     for sprite_name, svg in sprites().items():
         (folder / f"{sprite_name.replace('/', '-')}.svg").write_text(svg)
+
+
+def write_sprites(sprites, folder):
+    """Writes each sprite of a name -> SVG table to the folder ("Game/Ice" as Game-Ice.svg), for
+    a look at a generator's drawings on their own."""
+    folder = pathlib.Path(folder)
+    folder.mkdir(parents=True, exist_ok=True)
+    for sprite_name, svg in sprites.items():
+        (folder / f"{sprite_name.replace('/', '-')}.svg").write_text(svg)

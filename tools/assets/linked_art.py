@@ -10,7 +10,6 @@ gold rim and an arrow. The key rests on a cushion, held behind two iron bars unt
 is gone, then bare and glowing.
     python3 tools/assets/linked_art.py OUT_DIR   writes each sprite to OUT_DIR for a look
 """
-import pathlib
 import sys
 
 sys.dont_write_bytecode = True  # keeps the source tree free of caches
@@ -179,7 +178,5 @@ def sprites():
 
 
 if __name__ == "__main__":
-    folder = pathlib.Path(sys.argv[1])
-    folder.mkdir(parents=True, exist_ok=True)
-    for sprite_name, svg in sprites().items():
-        (folder / f"{sprite_name.replace('/', '-')}.svg").write_text(svg)
+    from kit import write_sprites  # noqa: E402
+    write_sprites(sprites(), sys.argv[1])

@@ -57,7 +57,9 @@ const std::vector<std::string> kBoardSounds = {
     "BonusBombGeneratorActivated2", "BonusDoubleGenerator", "BonusDoubleGeneratorActivated",
     "BonusDoubleGeneratorActivated2",
     // The 2x2 blocks.
-    "BigBombBox", "NMCollectableGenerator", "LampGenerator", "UnbreakableCollection"};
+    "BigBombBox", "NMCollectableGenerator", "LampGenerator", "UnbreakableCollection",
+    // The linked groups and the key path.
+    "ConnectedObs", "LinkedObs", "KeyPath", "KeyPathKey"};
 
 ColorPools EachColor(GameObject& holder, int size, std::string (*templateOf)(CandyColor)) {
   ColorPools pools;
@@ -132,10 +134,15 @@ void BuildFxPool(GameObject& object) {
   pools.bombGemTimerExposion = MakePool(object, kBombGemFuseBlastTemplate, kBlasts);
   pools.horizontalStripedCandyExplosion = MakePool(object, kHorizontalBeamTemplate, kBeams);
   pools.verticalStripedCandyExplosion = MakePool(object, kVerticalBeamTemplate, kBeams);
+  // The Cross booster's projectiles fire the stripes' beams.
+  pools.horizontalProjectileExplosion = MakePool(object, kHorizontalBeamTemplate, kBeams);
+  pools.verticalProjectileExplosion = MakePool(object, kVerticalBeamTemplate, kBeams);
   pools.wrappedCandyExplosion = MakePool(object, kShockRingTemplate, kBlasts);
   pools.colorBombExplosion = MakePool(object, kColorBombRaysTemplate, kBlasts);
   pools.bigBombExplosionPool = MakePool(object, kBigBombTemplate, 1);
   pools.spawnParticles = MakePool(object, kSpawnTemplate, kBlasts);
+  // A striped gem counted for the bonus rush sparkles as a new gem does.
+  pools.bonusRushCounterParticles = MakePool(object, kSpawnTemplate, kBlasts);
   AddBlockEffectPools(object, pools);
   AddGeneratorEffectPools(object, pools);
   AddLinkedEffectPools(object, pools);

@@ -11,6 +11,7 @@
 #include "engine/ui/layout.hpp"
 #include "game/play/booster_bar.hpp"
 #include "game/play/game_scene.hpp"
+#include "game/play/shop_button_parts.hpp"
 #include "game/skin/skin.hpp"
 
 namespace Palvenor::Game::UI {
@@ -23,34 +24,6 @@ constexpr float kBubbleSize = 170;
 constexpr glm::vec2 kIconSize{118, 118};
 constexpr float kSpacing = 34;
 constexpr glm::vec2 kBadgeOffset{52, -54};
-constexpr float kSparkleSeconds = 0.7f;
-constexpr int kSparkles = 18;
-
-Engine::ParticleSettings LandingSparkles() {
-  Engine::ParticleSettings sparkles;
-  sparkles.duration = kSparkleSeconds;
-  sparkles.playOnEnable = false;
-  sparkles.bursts = {{.time = 0, .count = kSparkles}};
-  sparkles.lifetime = {0.35f, 0.7f};
-  sparkles.speed = {220, 520};
-  sparkles.size = {22, 44};
-  sparkles.rotation = {0, 180};
-  sparkles.shape = Engine::EmitShape::Circle;
-  sparkles.radius = 30;
-  sparkles.drag = 2.5f;
-  sparkles.sizeOverLifetime = {{0, 0.4f}, {0.2f, 1}, {1, 0}};
-  sparkles.colorOverLifetime = {{0, skin::palette::kWhite},
-                                {0.4f, skin::palette::kGold},
-                                {1, skin::palette::kGold.WithAlpha(0)}};
-  sparkles.sprite = "Ui/Sparkle";
-  sparkles.additive = true;
-  return sparkles;
-}
-
-Engine::GameObject& PlaceBadge(Engine::GameObject& badge) {
-  badge.GetTransform().SetAnchoredPosition(kBadgeOffset);
-  return badge;
-}
 
 BuyBoosterButton& BoosterButton(Engine::GameObject& bar, BoosterType type, GameScene& gameScene) {
   const std::string name(Engine::EnumName(type));
@@ -60,14 +33,12 @@ BuyBoosterButton& BoosterButton(Engine::GameObject& bar, BoosterType type, GameS
   auto& booster = node.AddComponent<BuyBoosterButton>();
   booster.boosterType = type;
   booster.gameScene = gameScene;
-  auto* count = skin::Badge(node, "Amount", "0");
-  booster.amountText = count;
-  booster.amountGroup = PlaceBadge(*count->GetGameObject().Parent());
-  skin::Badge(node, "More", "");
-  booster.moreGroup = PlaceBadge(*node.FindChild("More"));
+  const CountBadge badge = AddCountBadge(node, kBadgeOffset);
+  booster.amountText = badge.count;
+  booster.amountGroup = badge.countGroup;
+  booster.moreGroup = badge.plus;
   booster.moreGroup->SetActive(false);
-  booster.particles =
-      skin::Node(node, "Sparkles").AddComponent<Engine::UiParticles>(LandingSparkles());
+  booster.particles = AddPackLandingSparkles(node);
   skin::OnClick(button, booster, &BuyBoosterButton::OnButtonPressed);
   return booster;
 }

@@ -7,6 +7,7 @@
 #include "../support/board_world.hpp"
 #include "game/board/pieces/candy.hpp"
 #include "game/board/pieces/special_block.hpp"
+#include "game/board/pieces/tile_pool.hpp"
 #include "game/core/object_pool.hpp"
 
 namespace Palvenor::Game::Testing {
@@ -111,11 +112,7 @@ class Turn : public ::testing::Test {
     engine.RegisterTemplate("Test/Cherry", [](Engine::GameObject& root) {
       root.AddComponent<Common::Collectable>().type = Common::CollectableType::Cherry;
     });
-    engine.RegisterTemplate("Test/Generator", [](Engine::GameObject& root) {
-      root.AddComponent<Common::Unbreakable>().type = Common::SpecialBlockType::GemGenerator;
-    });
     blocks = &MakePool("Test/Block");
-    generators = &MakePool("Test/Generator");
     cherries = &MakePool("Test/Cherry");
     screen = &engine.CreateObject("Screen").AddComponent<ScreenStub>();
     hud = &engine.CreateObject("Hud").AddComponent<HudStub>();
@@ -193,7 +190,6 @@ class Turn : public ::testing::Test {
   BoardWorld world;
   Core::ObjectPool* blocks = nullptr;
   Core::ObjectPool* cherries = nullptr;
-  Core::ObjectPool* generators = nullptr;
   ScreenStub* screen = nullptr;
   HudStub* hud = nullptr;
   std::set<const Engine::GameObject*> known;
@@ -491,7 +487,8 @@ TEST_F(Turn, DuringTheAwardingALoopOnlyFallsRefillsAndChecksTheEnd) {
 
 TEST_F(Turn, AGemGeneratorFillsTheCellsThatGravityCannotReach) {
   Build({"R G R R", "G B G B", "B R B G"});
-  Place(*generators, 1, 0);
+  Place(*Board().tilePool->GetSpecialBlockPool(Common::SpecialBlockType::GemGenerator).TryGet(), 1,
+        0);
   Clear(1, 1);
   Clear(1, 2);
   auto fill = Board().FillEmptyTiles();

@@ -6,6 +6,7 @@
 
 #include "../support/board_world.hpp"
 #include "game/board/pieces/candy.hpp"
+#include "game/board/pieces/lamp_activated.hpp"
 #include "game/board/pieces/special_block.hpp"
 #include "game/mechanics/collectables/collectable_mechanics.hpp"
 #include "game/mechanics/generators/rainbow_color_generators.hpp"
@@ -188,6 +189,23 @@ TEST_F(CollectablesAndGeneratorsTest, EachHitPeelsOneLayerCountsItAndTheLastEnds
   }
 }
 
+TEST_F(CollectablesAndGeneratorsTest, AnEmptiedDropCollectableLeavesALampCandyWhenTheLevelAsks) {
+  Common::Level level = LevelFromText(kGems);
+  auto tile = std::make_unique<Common::CollectableTile>();
+  tile->type = MultilayerCollectableWithDropLayer1;
+  level.tiles[3 + 3 * level.width] = std::move(tile);
+  level.dropGemsWithCrystals = true;
+  level.availableColors = {CandyColor::Green};
+  world.Build(std::move(level));
+  Hit(3, 3, Cell{2, 3});
+  const auto* candy = At(3, 3) ? At(3, 3)->GetComponent<Common::Candy>() : nullptr;
+  ASSERT_TRUE(candy);
+  EXPECT_TRUE(candy->isFromLamp) << "a lamp candy, as a charged lamp makes them";
+  EXPECT_EQ(candy->color, CandyColor::Green);
+  EXPECT_EQ(At(3, 3)->GetComponent<Core::PooledObject>()->pool.TryGet(),
+            Board().tilePool->GetCandyFromLampPool(CandyColor::Green).TryGet());
+}
+
 TEST_F(CollectablesAndGeneratorsTest, TheLastLayerAndTheBallFlyToTheGoalPanelAndReturnToTheirPool) {
   Build({.collectables = {{{3, 3}, MultilayerCollectableLayer1}, {{4, 4}, Ball}}});
   const auto& layers = Board().tilePool->multilayerCollectablePool1;
@@ -298,8 +316,13 @@ TEST_F(CollectablesAndGeneratorsTest, ARainbowGeneratorServesUpToItsGoalAndThenE
   Build({.blocks = {{{3, 3}, SpecialBlockType::RainbowTileGenerator},
                     {{6, 5}, SpecialBlockType::RainbowTileGeneratorActive}},
          .rainbowGoal = 5});
-  for (int hit = 0; hit < 4; ++hit) HitBlock(3, 3);
+  for (int hit = 0; hit < 2; ++hit) HitBlock(3, 3);
   EXPECT_EQ(What(3, 3), "B61");
+  const auto* look = At(3, 3)->GetComponent<LampActivated>();
+  ASSERT_TRUE(look);
+  EXPECT_FALSE(look->IsFilled()) << "its last stage comes in empty";
+  for (int hit = 0; hit < 2; ++hit) HitBlock(3, 3);
+  EXPECT_TRUE(look->IsFilled()) << "charged, it shows so";
   EndTurn();
   EXPECT_EQ(Rainbows(), 3);
   EXPECT_EQ(What(3, 3), "B59") << "served, it starts again";

@@ -33,7 +33,15 @@ constexpr int kEffectsOfAKind = 6;
 constexpr int kFlyingOfAKind = 4;
 
 // Which component a block's piece carries.
-enum class BlockPart { Plain, Marshmallow, Chocolate, Honeycomb, WaterLily, Generator };
+enum class BlockPart {
+  Plain,
+  Marshmallow,
+  Chocolate,
+  Honeycomb,
+  WaterLily,
+  Generator,
+  Unbreakable
+};
 
 struct BlockKind {
   SpecialBlockType type;
@@ -50,6 +58,8 @@ constexpr Color kHoney = Color::FromHex(0xffc23a);
 constexpr Color kStone = Color::FromHex(0xc9c2e8);
 constexpr Color kCrate = Color::FromHex(0xf0b56a);
 constexpr Color kGift = Color::FromHex(0xfff0a0);
+constexpr Color kIron = Color::FromHex(0x7d86a8);
+constexpr Color kWell = Color::FromHex(0xb06cff);
 constexpr Color kBoxColors[] = {Color::FromHex(0xff5a78), Color::FromHex(0x5aa8ff),
                                 Color::FromHex(0x5ae08a), Color::FromHex(0xffe05a),
                                 Color::FromHex(0xc07aff), Color::FromHex(0xffa24a)};
@@ -65,6 +75,10 @@ const BlockKind kBlocks[] = {
      &FxPool::marshmallow4Explosion, kMallow},
     {Chocolate, BlockPart::Chocolate, &TilePool::chocolatePool, &FxPool::chocolateExplosion,
      kCocoa},
+    // Walls that no blast moves: the plain unbreakable block and the gem generator, which pours
+    // gems into the cells that nothing can fall into.
+    {Unbreakable, BlockPart::Unbreakable, &TilePool::unbreakablePool, nullptr, kIron},
+    {GemGenerator, BlockPart::Unbreakable, &TilePool::gemGeneratorPool, nullptr, kWell},
     {WaterLily, BlockPart::WaterLily, &TilePool::waterLilyPool, &FxPool::waterLilyExplosion, kLeaf},
     {WaterLilyActive, BlockPart::WaterLily, &TilePool::waterLilyActivePool,
      &FxPool::waterLilyActiveExplosion, kLeaf},
@@ -164,6 +178,10 @@ constexpr const char* kPoisonSpawn = "Fx/PoisonedIceSpawn";
 constexpr const char* kLilyTurnBack = "Fx/WaterLilyTurnBack";
 constexpr const char* kFlyingItem = "Fx/GeneratorItem";
 constexpr const char* kFlyingLily = "Fx/FlyingWaterLily";
+constexpr const char* kGemSpark = "Fx/GemGeneratorSpark";
+constexpr const char* kGemArrives = "Fx/GemGeneratorCreatingGem";
+// The gem generator's seed flies for a third of a second and fades on its cell.
+constexpr float kGemSparkSeconds = 0.45f;
 
 // A burst of chips of the block's colour, a puff and a few sparkles.
 constexpr float kBurstSeconds = 0.7f;
@@ -197,16 +215,7 @@ std::shared_ptr<const Engine::AnimatorController> GeneratorController() {
 
 template <class T>
 T& BlockPiece(GameObject& root, SpecialBlockType type, bool motion = true) {
-  auto& block = root.AddComponent<T>();
-  block.type = type;
-  root.SetTag(Tile::kTag);
-  auto& picture =
-      root.AddComponent<Engine::SpriteRenderer>(fmt::format("Game/{}", Engine::EnumName(type)));
-  picture.SetSortingLayer(kPiecesLayer);
-  picture.SetSize({kCellSize, kCellSize});
-  root.AddComponent<Engine::BoxCollider2D>().size = {kCellSize, kCellSize};
-  root.AddComponent<Engine::Animator>(motion ? PieceMotionController() : GeneratorController());
-  return block;
+  return AddBlockPiece<T>(root, type, {}, motion ? nullptr : GeneratorController());
 }
 
 void BuildBlock(GameObject& root, const BlockKind& kind) {
@@ -228,6 +237,9 @@ void BuildBlock(GameObject& root, const BlockKind& kind) {
       return;
     case BlockPart::Plain:
       BlockPiece<SpecialBlock>(root, kind.type);
+      return;
+    case BlockPart::Unbreakable:
+      BlockPiece<Common::Unbreakable>(root, kind.type).destructable = false;
       return;
   }
 }
@@ -281,6 +293,12 @@ void RegisterBlockTemplates(Engine::World& world) {
                          [](GameObject& root) { BuildFlying(root, "Game/GeneratorItem"); });
   world.RegisterTemplate(kFlyingLily,
                          [](GameObject& root) { BuildFlying(root, "Game/WaterLilyActive"); });
+  world.RegisterTemplate(kGemSpark, [](GameObject& root) {
+    BuildFlying(root, "Fx/GemSpark");
+    root.AddComponent<Core::AutoKillPooled>().time = kGemSparkSeconds;
+  });
+  world.RegisterTemplate(kGemArrives,
+                         [](GameObject& root) { BuildGlint(root, kWell, kBurstSeconds); });
 }
 
 void AddBlockPools(GameObject& holder, TilePool& pools) {
@@ -301,6 +319,9 @@ void AddBlockEffectPools(GameObject& holder, FxPool& pools) {
   pools.waterLilyTurnBackParticles = MakePool(holder, kLilyTurnBack, kFlyingOfAKind);
   pools.collectableItemFromItemsGeneratorPool = MakePool(holder, kFlyingItem, kFlyingOfAKind);
   pools.collectableWaterLilyPool = MakePool(holder, kFlyingLily, kFlyingOfAKind);
+  // A gem generator may fill a whole column at once.
+  pools.gemGeneratorEffect = MakePool(holder, kGemSpark, kElementsOfAKind);
+  pools.gemGeneratorCreatingGem = MakePool(holder, kGemArrives, kElementsOfAKind);
 }
 
 }  // namespace Palvenor::Game::Common

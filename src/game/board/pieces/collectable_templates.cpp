@@ -11,6 +11,8 @@
 #include "game/board/pieces/block_templates.hpp"
 #include "game/board/pieces/effect_templates.hpp"
 #include "game/board/pieces/fx_pool.hpp"
+#include "game/board/pieces/generator_templates.hpp"
+#include "game/board/pieces/lamp_activated.hpp"
 #include "game/board/pieces/piece_motion.hpp"
 #include "game/board/pieces/piece_templates.hpp"
 #include "game/board/pieces/special_block.hpp"
@@ -22,7 +24,6 @@ namespace {
 
 using Engine::Color;
 using Engine::GameObject;
-using Engine::ParticleSettings;
 using enum CollectableType;
 
 // A level brings few collectables at a time; a board full of generators is rare.
@@ -146,74 +147,7 @@ constexpr const char* kRainbowUnderGem = "Fx/RainbowTileUnderGem";
 constexpr const char* kColorOnGem = "Fx/ColorGeneratorOnGem";
 constexpr const char* kLilyTurnBack = "Fx/MovableWaterLilyTurnBack";
 
-constexpr int kChips = 9;
-constexpr int kSparkles = 6;
-constexpr float kBurstSeconds = 0.7f;
-// A flight lands after half a second and lingers a moment as its gem changes.
-constexpr float kFlightSeconds = 0.65f;
-constexpr float kFlightSize = 64;
-constexpr float kGlowSize = 150;
-constexpr float kGlowSparkleRate = 10;
-
-void Chips(GameObject& root, Color tint) {
-  ParticleSettings s = FadingParticles("Fx/Chip", tint);
-  s.bursts = {{0, kChips}};
-  s.speed = {220, 480};
-  s.size = {18, 34};
-  s.lifetime = {0.35f, 0.6f};
-  s.rotation = {0, 360};
-  s.gravity = {0, -1000};
-  s.space = Engine::SimulationSpace::World;
-  s.sizeOverLifetime = {{0, 1}, {1, 0.4f}};
-  AddParticles(root, "Chips", std::move(s));
-}
-
-void BuildBurst(GameObject& root, Color tint) {
-  Chips(root, tint);
-  AddPuff(root, tint);
-  AddSparkles(root, tint, kSparkles, kCellSize / 2);
-  root.AddComponent<Core::AutoKillPooled>().time = kBurstSeconds;
-}
-
-void BuildGlint(GameObject& root, Color tint) {
-  AddPuff(root, tint);
-  AddSparkles(root, tint, 2 * kSparkles, kCellSize / 2);
-  root.AddComponent<Core::AutoKillPooled>().time = kBurstSeconds;
-}
-
-// A charged generator glows and sparkles until it serves; its mechanic gives the glow back.
-void BuildChargedGlow(GameObject& root, Color tint) {
-  auto& glow = root.AddComponent<Engine::SpriteRenderer>("Fx/Glow");
-  glow.SetSortingLayer(kEffectsLayer);
-  glow.SetSize({kGlowSize, kGlowSize});
-  glow.SetColor(tint);
-  ParticleSettings s = FadingParticles("Fx/Sparkle", tint);
-  s.looping = true;
-  s.rate = kGlowSparkleRate;
-  s.speed = {20, 60};
-  s.size = {14, 26};
-  s.lifetime = {0.5f, 0.9f};
-  s.shape = Engine::EmitShape::Circle;
-  s.radius = kCellSize / 2;
-  s.additive = true;
-  AddParticles(root, "Sparkles", std::move(s));
-}
-
-// A spark that flies from a generator to a gem, trailing glitter, and fades out as it lands.
-void BuildFlight(GameObject& root, const char* sprite, Color tint) {
-  auto& picture = root.AddComponent<Engine::SpriteRenderer>(sprite);
-  picture.SetSortingLayer(kEffectsLayer);
-  picture.SetSize({kFlightSize, kFlightSize});
-  ParticleSettings s = FadingParticles("Fx/Sparkle", tint);
-  s.looping = true;
-  s.rate = 30;
-  s.speed = {0, 30};
-  s.size = {10, 20};
-  s.lifetime = {0.2f, 0.4f};
-  s.space = Engine::SimulationSpace::World;
-  AddParticles(root, "Trail", std::move(s));
-  root.AddComponent<Core::AutoKillPooled>().time = kFlightSeconds;
-}
+constexpr float kGlintSeconds = 0.7f;
 
 void BuildCollectable(GameObject& root, const CollectableKind& kind) {
   Collectable* piece = nullptr;
@@ -231,25 +165,14 @@ void BuildCollectable(GameObject& root, const CollectableKind& kind) {
   piece->type = kind.type;
   // Cherries and watermelons leave only at the foot of their column.
   piece->destructable = kind.type != Cherry && kind.type != Watermelon;
-  root.SetTag(Tile::kTag);
-  auto& picture = root.AddComponent<Engine::SpriteRenderer>(
-      fmt::format("Game/{}", Engine::EnumName(kind.type)));
-  picture.SetSortingLayer(kPiecesLayer);
-  picture.SetSize({kCellSize, kCellSize});
-  root.AddComponent<Engine::BoxCollider2D>().size = {kCellSize, kCellSize};
-  root.AddComponent<Engine::Animator>(PieceMotionController());
+  AddPieceParts(root, fmt::format("Game/{}", Engine::EnumName(kind.type)));
 }
 
 void BuildGenerator(GameObject& root, const GeneratorKind& kind) {
-  auto& block = root.AddComponent<SpecialBlock>();
-  block.type = kind.type;
-  root.SetTag(Tile::kTag);
-  auto& picture = root.AddComponent<Engine::SpriteRenderer>(
-      fmt::format("Game/{}", Engine::EnumName(kind.type)));
-  picture.SetSortingLayer(kPiecesLayer);
-  picture.SetSize({kCellSize, kCellSize});
-  root.AddComponent<Engine::BoxCollider2D>().size = {kCellSize, kCellSize};
-  root.AddComponent<Engine::Animator>(PieceMotionController());
+  AddBlockPiece<SpecialBlock>(root, kind.type);
+  // The rainbow generator's last stage shows whether it is charged; the colour generator's
+  // keeps one look.
+  if (kind.type == SpecialBlockType::RainbowTileGeneratorActive2) AddChargedLook(root, kind.type);
 }
 
 std::string BurstOf(CollectableType type) {
@@ -257,14 +180,6 @@ std::string BurstOf(CollectableType type) {
 }
 std::string BurstOf(SpecialBlockType type) {
   return fmt::format("Fx/{}Burst", Engine::EnumName(type));
-}
-
-PoolRef Pool(GameObject& holder, const std::string& templateName, int size) {
-  auto& object = holder.GetWorld().CreateObject(templateName + " Pool", &holder);
-  auto& pool = object.AddComponent<Core::ObjectPool>();
-  pool.templateName = templateName;
-  pool.initialSize = size;
-  return pool;
 }
 
 }  // namespace
@@ -279,46 +194,49 @@ void RegisterCollectableTemplates(Engine::World& world) {
                            [&kind](GameObject& root) { BuildCollectable(root, kind); });
     if (kind.burst)
       world.RegisterTemplate(BurstOf(kind.type),
-                             [tint = kind.tint](GameObject& root) { BuildBurst(root, tint); });
+                             [tint = kind.tint](GameObject& root) { BuildChipBurst(root, tint); });
   }
   for (const GeneratorKind& kind : kGenerators) {
     world.RegisterTemplate(BlockTemplate(kind.type),
                            [&kind](GameObject& root) { BuildGenerator(root, kind); });
     if (kind.burst)
       world.RegisterTemplate(BurstOf(kind.type),
-                             [tint = kind.tint](GameObject& root) { BuildBurst(root, tint); });
+                             [tint = kind.tint](GameObject& root) { BuildChipBurst(root, tint); });
   }
   world.RegisterTemplate(kRainbowCharged, [](GameObject& root) { BuildChargedGlow(root, kPrism); });
   world.RegisterTemplate(kColorCharged, [](GameObject& root) { BuildChargedGlow(root, kPaint); });
   world.RegisterTemplate(kRainbowFlight,
-                         [](GameObject& root) { BuildFlight(root, "Fx/RainbowSpark", kPrism); });
+                         [](GameObject& root) { BuildSpark(root, kPrism, "Fx/RainbowSpark"); });
   world.RegisterTemplate(kColorFlight,
-                         [](GameObject& root) { BuildFlight(root, "Fx/PaintSpark", kPaint); });
-  world.RegisterTemplate(kRainbowUnderGem, [](GameObject& root) { BuildGlint(root, kPrism); });
-  world.RegisterTemplate(kColorOnGem, [](GameObject& root) { BuildGlint(root, kPaint); });
-  world.RegisterTemplate(kLilyTurnBack, [](GameObject& root) { BuildGlint(root, kLily); });
+                         [](GameObject& root) { BuildSpark(root, kPaint, "Fx/PaintSpark"); });
+  world.RegisterTemplate(kRainbowUnderGem,
+                         [](GameObject& root) { BuildGlint(root, kPrism, kGlintSeconds); });
+  world.RegisterTemplate(kColorOnGem,
+                         [](GameObject& root) { BuildGlint(root, kPaint, kGlintSeconds); });
+  world.RegisterTemplate(kLilyTurnBack,
+                         [](GameObject& root) { BuildGlint(root, kLily, kGlintSeconds); });
 }
 
 void AddCollectablePools(GameObject& holder, TilePool& pools) {
   for (const CollectableKind& kind : kCollectables)
-    pools.*(kind.pool) = Pool(holder, CollectableTemplate(kind.type), kCollectablesOfAKind);
+    pools.*(kind.pool) = MakePool(holder, CollectableTemplate(kind.type), kCollectablesOfAKind);
   for (const GeneratorKind& kind : kGenerators)
-    pools.*(kind.pool) = Pool(holder, BlockTemplate(kind.type), kGeneratorsOfAKind);
+    pools.*(kind.pool) = MakePool(holder, BlockTemplate(kind.type), kGeneratorsOfAKind);
 }
 
 void AddCollectableEffectPools(GameObject& holder, FxPool& pools) {
   for (const CollectableKind& kind : kCollectables)
-    if (kind.burst) pools.*(kind.burst) = Pool(holder, BurstOf(kind.type), kEffectsOfAKind);
+    if (kind.burst) pools.*(kind.burst) = MakePool(holder, BurstOf(kind.type), kEffectsOfAKind);
   for (const GeneratorKind& kind : kGenerators)
-    if (kind.burst) pools.*(kind.burst) = Pool(holder, BurstOf(kind.type), kEffectsOfAKind);
-  pools.rainbowTileGeneratorCharged = Pool(holder, kRainbowCharged, kEffectsOfAKind);
-  pools.colorGeneratorCharged = Pool(holder, kColorCharged, kEffectsOfAKind);
-  pools.fromRainbowTileGeneratorToCandy = Pool(holder, kRainbowFlight, kFlightsOfAKind);
-  pools.fromColorGeneratorToCandy = Pool(holder, kColorFlight, kFlightsOfAKind);
+    if (kind.burst) pools.*(kind.burst) = MakePool(holder, BurstOf(kind.type), kEffectsOfAKind);
+  pools.rainbowTileGeneratorCharged = MakePool(holder, kRainbowCharged, kEffectsOfAKind);
+  pools.colorGeneratorCharged = MakePool(holder, kColorCharged, kEffectsOfAKind);
+  pools.fromRainbowTileGeneratorToCandy = MakePool(holder, kRainbowFlight, kFlightsOfAKind);
+  pools.fromColorGeneratorToCandy = MakePool(holder, kColorFlight, kFlightsOfAKind);
   pools.rainbowTileGeneratorCreateRainbowUnderCandy =
-      Pool(holder, kRainbowUnderGem, kFlightsOfAKind);
-  pools.colorGeneratorCreateRainbowUnderCandy = Pool(holder, kColorOnGem, kFlightsOfAKind);
-  pools.movableWaterLilyTurnBackParticles = Pool(holder, kLilyTurnBack, kEffectsOfAKind);
+      MakePool(holder, kRainbowUnderGem, kFlightsOfAKind);
+  pools.colorGeneratorCreateRainbowUnderCandy = MakePool(holder, kColorOnGem, kFlightsOfAKind);
+  pools.movableWaterLilyTurnBackParticles = MakePool(holder, kLilyTurnBack, kEffectsOfAKind);
 }
 
 const std::vector<std::string>& CollectableSounds() {

@@ -283,4 +283,63 @@ void BuildGlint(Engine::GameObject& root, Engine::Color tint, float seconds) {
   root.AddComponent<Core::AutoKillPooled>().time = seconds;
 }
 
+namespace {
+// A spark flies for half a second and fades out on the gem it lands on.
+constexpr float kSparkSeconds = 0.7f;
+constexpr float kSparkSize = 64;
+constexpr float kTrailRate = 40;
+// The charged glow breathes round the block for as long as it stays charged.
+constexpr float kChargedGlowSize = 170;
+constexpr float kGlowCycle = 0.8f;
+}  // namespace
+
+// A soft halo that swells and settles in a loop, with sparkles rising from it; it stays until
+// the generator hands it back at the turn's end.
+void BuildChargedGlow(Engine::GameObject& root, Engine::Color tint) {
+  Engine::ParticleSettings halo = FadingParticles("Fx/Glow", tint.WithAlpha(0.8f));
+  halo.looping = true;
+  halo.duration = kGlowCycle;
+  halo.rate = 2 / kGlowCycle;
+  halo.size = {kChargedGlowSize, kChargedGlowSize};
+  halo.lifetime = {kGlowCycle, kGlowCycle};
+  halo.additive = true;
+  halo.sizeOverLifetime = {{0, 0.7f, Engine::Ease::InOutQuad}, {0.5f, 1}, {1, 0.8f}};
+  halo.colorOverLifetime = {{0, Engine::Color{}.WithAlpha(0)},
+                            {0.4f, Engine::Color{}},
+                            {1, Engine::Color{}.WithAlpha(0)}};
+  AddParticles(root, "Halo", std::move(halo));
+  Engine::ParticleSettings rise = FadingParticles("Fx/Sparkle", tint);
+  rise.looping = true;
+  rise.rate = 6;
+  rise.shape = Engine::EmitShape::Circle;
+  rise.radius = kCellSize * 0.4f;
+  rise.speed = {30, 70};
+  rise.directionDegrees = 90;
+  rise.arcDegrees = 40;
+  rise.size = {14, 24};
+  rise.lifetime = {0.5f, 0.8f};
+  rise.additive = true;
+  rise.sizeOverLifetime = {{0, 0.2f, Engine::Ease::OutQuad}, {0.3f, 1}, {1, 0}};
+  AddParticles(root, "Rise", std::move(rise));
+}
+
+// A bright spark with a trail of sparkles; it fades out shortly after it lands.
+void BuildSpark(Engine::GameObject& root, Engine::Color tint, std::string sprite) {
+  auto& picture = root.AddComponent<Engine::SpriteRenderer>(std::move(sprite));
+  picture.SetSortingLayer(kEffectsLayer);
+  picture.SetSize({kSparkSize, kSparkSize});
+  picture.SetColor(tint);
+  picture.SetAdditive(true);
+  Engine::ParticleSettings trail = FadingParticles("Fx/Sparkle", tint);
+  trail.looping = true;
+  trail.rate = kTrailRate;
+  trail.size = {10, 20};
+  trail.lifetime = {0.2f, 0.35f};
+  trail.additive = true;
+  trail.space = Engine::SimulationSpace::World;
+  trail.sizeOverLifetime = {{0, 1}, {1, 0}};
+  AddParticles(root, "Trail", std::move(trail));
+  root.AddComponent<Core::AutoKillPooled>().time = kSparkSeconds;
+}
+
 }  // namespace Palvenor::Game::Common

@@ -43,5 +43,11 @@ void AddSparkles(Engine::GameObject& root, Engine::Color tint, int count, float 
 void BuildChipBurst(Engine::GameObject& root, Engine::Color tint);
 // Sparkles rising round a cell over a puff, for a change of state rather than a break.
 void BuildGlint(Engine::GameObject& root, Engine::Color tint, float seconds);
+// The glow of a charged generator: a halo that swells and settles in a loop with sparkles rising
+// from it. It stays until the generator hands it back.
+void BuildChargedGlow(Engine::GameObject& root, Engine::Color tint);
+// A spark that flies from a generator to a gem with a trail of sparkles and fades out shortly
+// after it lands.
+void BuildSpark(Engine::GameObject& root, Engine::Color tint, std::string sprite = "Fx/Sparkle");
 
 }  // namespace Palvenor::Game::Common

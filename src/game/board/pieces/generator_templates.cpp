@@ -85,94 +85,21 @@ constexpr const char* kCandyChange = "Fx/CandyChange";
 
 constexpr float kBurstSeconds = 0.7f;
 constexpr int kSparkles = 6;
-// A spark flies for half a second and fades out on the gem it lands on.
-constexpr float kFlightSeconds = 0.7f;
-constexpr float kSparkSize = 64;
-constexpr float kTrailRate = 40;
-// The charged glow breathes round the block for as long as it stays charged.
-constexpr float kGlowSize = 170;
-constexpr float kGlowCycle = 0.8f;
 
 std::string GeneratorTemplate(SpecialBlockType type) {
   return fmt::format("Pieces/{}", Engine::EnumName(type));
 }
 
 void BuildGenerator(GameObject& root, const GeneratorKind& kind) {
-  auto& block = root.AddComponent<SpecialBlock>();
-  block.type = kind.type;
-  root.SetTag(Tile::kTag);
-  const std::string sprite = fmt::format("Game/{}", Engine::EnumName(kind.type));
-  auto& picture = root.AddComponent<Engine::SpriteRenderer>(sprite);
-  picture.SetSortingLayer(kPiecesLayer);
-  picture.SetSize({kCellSize, kCellSize});
-  root.AddComponent<Engine::BoxCollider2D>().size = {kCellSize, kCellSize};
-  root.AddComponent<Engine::Animator>(PieceMotionController());
-  if (kind.last) {
-    auto& look = root.AddComponent<LampActivated>();
-    look.DefaultState = sprite;
-    look.FilledState = ChargedSprite(kind.type);
-    look.spriteRenderer = picture;
-  }
+  AddBlockPiece<SpecialBlock>(root, kind.type);
+  if (kind.last) AddChargedLook(root, kind.type);
 }
 
 void BuildLampCandy(GameObject& root, CandyColor color) {
   auto& candy = root.AddComponent<Candy>();
   candy.color = color;
   candy.isFromLamp = true;
-  root.SetTag(Tile::kTag);
-  auto& picture = root.AddComponent<Engine::SpriteRenderer>(
-      fmt::format("Game/{}LampCandy", Engine::EnumName(color)));
-  picture.SetSortingLayer(kPiecesLayer);
-  picture.SetSize({kCellSize, kCellSize});
-  root.AddComponent<Engine::BoxCollider2D>().size = {kCellSize, kCellSize};
-  root.AddComponent<Engine::Animator>(PieceMotionController());
-}
-
-// A soft halo that swells and settles in a loop, with sparkles rising from it; it stays until
-// the generator hands it back at the turn's end.
-void BuildChargedGlow(GameObject& root, Color tint) {
-  ParticleSettings halo = FadingParticles("Fx/Glow", tint.WithAlpha(0.8f));
-  halo.looping = true;
-  halo.duration = kGlowCycle;
-  halo.rate = 2 / kGlowCycle;
-  halo.size = {kGlowSize, kGlowSize};
-  halo.lifetime = {kGlowCycle, kGlowCycle};
-  halo.additive = true;
-  halo.sizeOverLifetime = {{0, 0.7f, Ease::InOutQuad}, {0.5f, 1}, {1, 0.8f}};
-  halo.colorOverLifetime = {{0, Color{}.WithAlpha(0)}, {0.4f, Color{}}, {1, Color{}.WithAlpha(0)}};
-  AddParticles(root, "Halo", std::move(halo));
-  ParticleSettings rise = FadingParticles("Fx/Sparkle", tint);
-  rise.looping = true;
-  rise.rate = 6;
-  rise.shape = Engine::EmitShape::Circle;
-  rise.radius = kCellSize * 0.4f;
-  rise.speed = {30, 70};
-  rise.directionDegrees = 90;
-  rise.arcDegrees = 40;
-  rise.size = {14, 24};
-  rise.lifetime = {0.5f, 0.8f};
-  rise.additive = true;
-  rise.sizeOverLifetime = {{0, 0.2f, Ease::OutQuad}, {0.3f, 1}, {1, 0}};
-  AddParticles(root, "Rise", std::move(rise));
-}
-
-// A bright spark with a trail of sparkles; it fades out shortly after it lands.
-void BuildSpark(GameObject& root, Color tint) {
-  auto& picture = root.AddComponent<Engine::SpriteRenderer>("Fx/Sparkle");
-  picture.SetSortingLayer(kEffectsLayer);
-  picture.SetSize({kSparkSize, kSparkSize});
-  picture.SetColor(tint);
-  picture.SetAdditive(true);
-  ParticleSettings trail = FadingParticles("Fx/Sparkle", tint);
-  trail.looping = true;
-  trail.rate = kTrailRate;
-  trail.size = {10, 20};
-  trail.lifetime = {0.2f, 0.35f};
-  trail.additive = true;
-  trail.space = Engine::SimulationSpace::World;
-  trail.sizeOverLifetime = {{0, 1}, {1, 0}};
-  AddParticles(root, "Trail", std::move(trail));
-  root.AddComponent<Core::AutoKillPooled>().time = kFlightSeconds;
+  AddPieceParts(root, fmt::format("Game/{}LampCandy", Engine::EnumName(color)));
 }
 
 void BuildCandyChange(GameObject& root) {
@@ -189,6 +116,13 @@ std::string LampCandyTemplate(CandyColor color) {
 
 std::string ChargedSprite(SpecialBlockType type) {
   return fmt::format("Game/{}Charged", Engine::EnumName(type));
+}
+
+void AddChargedLook(GameObject& root, SpecialBlockType type) {
+  auto& look = root.AddComponent<LampActivated>();
+  look.DefaultState = BlockSprite(type);
+  look.FilledState = ChargedSprite(type);
+  look.spriteRenderer = *root.GetComponent<Engine::SpriteRenderer>();
 }
 
 void RegisterGeneratorTemplates(Engine::World& world) {
@@ -229,6 +163,9 @@ void AddGeneratorEffectPools(GameObject& holder, FxPool& pools) {
   pools.bonusGeneratorCharged = MakePool(holder, kBonusCharged, kEffectsOfAKind);
   pools.fromLampToCandy = MakePool(holder, kLampFlight, kFlightsOfAKind);
   pools.fromBonusGeneratorToCandy = MakePool(holder, kBonusFlight, kFlightsOfAKind);
+  // The 2x2 lamp and collectable generators send the bonus generators' sparks.
+  pools.fromLampGeneratorToCandy = MakePool(holder, kBonusFlight, kFlightsOfAKind);
+  pools.fromNMCollectableGeneratorToCandy = MakePool(holder, kBonusFlight, kFlightsOfAKind);
   pools.candyChangesToCandyFromLamp = MakePool(holder, kCandyChange, kFlightsOfAKind);
 }
 

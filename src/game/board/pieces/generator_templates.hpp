@@ -22,6 +22,9 @@ class FxPool;
 std::string LampCandyTemplate(CandyColor color);
 // The charged look of a last stage: "Game/LampActive2Charged".
 std::string ChargedSprite(SpecialBlockType type);
+// The last stage's two looks on its picture: empty while it waits for its charging hit, the
+// charged one once charged.
+void AddChargedLook(Engine::GameObject& root, SpecialBlockType type);
 
 void RegisterGeneratorTemplates(Engine::World& world);
 void AddGeneratorPools(Engine::GameObject& holder, TilePool& pools);

@@ -48,7 +48,7 @@ constexpr Color kGold = Color::FromHex(0xffd23a);
 
 const LinkedKind kKinds[] = {
     {Kind::KeyPath, Family::KeyPath, &TilePool::keyPathPool, &FxPool::keyPath, kPath},
-    {Kind::KeyPathKey, Family::KeyPath, &TilePool::keyPathKeyPool, nullptr, kGold},
+    {Kind::KeyPathKey, Family::KeyPath, &TilePool::keyPathKeyPool, &FxPool::keyPathKey, kGold},
     {Kind::ConnectedObs, Family::Connected, &TilePool::connectedObsPool, &FxPool::connectedObs,
      kDormant},
     {Kind::ConnectedObsActive, Family::Connected, &TilePool::connectedObsActivePool,
@@ -97,15 +97,7 @@ Engine::Ref<GameObject> Connector(GameObject& root, const char* name, glm::vec2 
 
 template <class T>
 T& Piece(GameObject& root, SpecialBlockType type, const std::string& sprite) {
-  auto& block = root.AddComponent<T>();
-  block.type = type;
-  root.SetTag(Tile::kTag);
-  auto& picture = root.AddComponent<Engine::SpriteRenderer>(sprite);
-  picture.SetSortingLayer(kPiecesLayer);
-  picture.SetSize({kCellSize, kCellSize});
-  root.AddComponent<Engine::BoxCollider2D>().size = {kCellSize, kCellSize};
-  root.AddComponent<Engine::Animator>(PieceMotionController());
-  return block;
+  return AddBlockPiece<T>(root, type, sprite);
 }
 
 template <class T>

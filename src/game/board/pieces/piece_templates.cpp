@@ -41,15 +41,10 @@ SpriteRenderer& Picture(GameObject& object, std::string sprite, const char* laye
   return picture;
 }
 
-// What every piece carries: its picture on the pieces' layer, the collider a touch finds it
-// by, the tag, and the animator of its own motion.
 template <class T>
 T& Piece(GameObject& root, std::string sprite) {
   auto& tile = root.AddComponent<T>();
-  root.SetTag(Tile::kTag);
-  Picture(root, std::move(sprite), kPiecesLayer).SetSize({kCellSize, kCellSize});
-  root.AddComponent<Engine::BoxCollider2D>().size = {kCellSize, kCellSize};
-  root.AddComponent<Engine::Animator>(PieceMotionController());
+  AddPieceParts(root, std::move(sprite));
   return tile;
 }
 
@@ -94,6 +89,20 @@ std::string BombGemTemplate(CandyColor color) {
 }
 std::string ScarabTemplate(CandyColor color) {
   return fmt::format("Pieces/{}Scarab", Name(color));
+}
+
+SpriteRenderer& AddPieceParts(GameObject& root, std::string sprite,
+                              std::shared_ptr<const Engine::AnimatorController> motion) {
+  root.SetTag(Tile::kTag);
+  auto& picture = Picture(root, std::move(sprite), kPiecesLayer);
+  picture.SetSize({kCellSize, kCellSize});
+  root.AddComponent<Engine::BoxCollider2D>().size = {kCellSize, kCellSize};
+  root.AddComponent<Engine::Animator>(motion ? std::move(motion) : PieceMotionController());
+  return picture;
+}
+
+std::string BlockSprite(SpecialBlockType type) {
+  return fmt::format("Game/{}", Engine::EnumName(type));
 }
 
 void RegisterPieceTemplates(Engine::World& world) {

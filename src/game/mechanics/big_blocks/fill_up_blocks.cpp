@@ -10,6 +10,7 @@
 #include "game/board/pieces/candy.hpp"
 #include "game/board/pieces/fx_pool.hpp"
 #include "game/board/pieces/tile_pool.hpp"
+#include "game/mechanics/shared/area_fill.hpp"
 #include "game/mechanics/shared/mechanic_kit.hpp"
 #include "game/model/level_tiles.hpp"
 
@@ -19,11 +20,9 @@ namespace {
 namespace Engine = Palvenor::Engine;
 using Palvenor::Game::Common::BigBomb;
 using Palvenor::Game::Common::Candy;
-using Palvenor::Game::Common::CollectElementGoal;
 using Palvenor::Game::Common::ColorBomb;
 using Palvenor::Game::Common::ElementType;
 using Palvenor::Game::Common::FxPool;
-using Palvenor::Game::Common::HoleTile;
 using Palvenor::Game::Common::PieceRef;
 using Palvenor::Game::Common::TileList;
 using Palvenor::Game::Common::TilePool;
@@ -38,56 +37,6 @@ const FxPool* Effects(const GameBoard& gameBoard) {
 }
 const TilePool* Pieces(const GameBoard& gameBoard) {
   return gameBoard.tilePool.TryGet();
-}
-
-// The blocks that keep a cell free of laid syrup: lamps, the items and gem generators, the bonus
-// generators, a rainbow-tile generator before its first hit, the lamp generator and a colour
-// generator that still works.
-bool RefusesLaidElement(SpecialBlockType type) {
-  const int kind = static_cast<int>(type);
-  return (kind >= 8 && kind <= 12) || (kind >= 25 && kind <= 33) || kind == 59 || kind == 65 ||
-         (kind >= 66 && kind <= 68);
-}
-
-// Lays the element on every eligible cell of the rectangle, column by column from the left, each
-// from the top down, and grows the level's goal for it by the number laid.
-void LayElementOver(GameBoard& gameBoard, ElementType element, const PoolRef& pool, glm::ivec2 from,
-                    glm::ivec2 to) {
-  auto& level = gameBoard.level;
-  CollectElementGoal* goal = nullptr;
-  for (const auto& entry : level.goals)
-    if (auto* collect = dynamic_cast<CollectElementGoal*>(entry.get());
-        collect && collect->elementType == element) {
-      goal = collect;
-      break;
-    }
-  int laid = 0;
-  for (int x = from.x; x <= to.x; ++x) {
-    for (int y = from.y; y <= to.y; ++y) {
-      if (x < 0 || y < 0 || x >= level.width || y >= level.height) continue;
-      const int index = gameBoard.CellIndex(x, y);
-      LevelTile* cell = level.tiles[index].get();
-      if (!cell || cell->elementType != ElementType::None || dynamic_cast<HoleTile*>(cell))
-        continue;
-      if (const GameObject* piece = PieceInCell(gameBoard, index))
-        if (const auto* block = piece->GetComponent<SpecialBlock>();
-            block && RefusesLaidElement(block->type))
-          continue;
-      GameObject* laidObject = TakeFromPool(pool, gameBoard.tilePositions[index]);
-      if (!laidObject) continue;
-      SetSortingOrder(*laidObject, -1);
-      cell->elementType = element;
-      if (index < static_cast<int>(gameBoard.tileElements.size()))
-        gameBoard.tileElements[index] = PieceRef(laidObject);
-      if (goal) ++goal->amount;
-      ++laid;
-    }
-  }
-  if (laid == 0 || !goal) return;
-  if (auto* hud = gameBoard.gameUi.Get()) {
-    hud->SetGoals(level, false);
-    hud->UpdateGoals(gameBoard.gameState);
-  }
 }
 
 }  // namespace
@@ -173,7 +122,8 @@ void SyrupGeneratorGameMechanic::Release(GameBoard& gameBoard, Tile&,
     low = glm::min(low, cell);
     high = glm::max(high, cell);
   }
-  LayElementOver(gameBoard, ElementType::Syrup1, pieces->syrup1Pool, low - 1, high + 1);
+  FillArea(gameBoard, ElementType::Syrup1, pieces->syrup1Pool,
+           {.left = low.x - 1, .top = low.y - 1, .right = high.x + 1, .bottom = high.y + 1});
 }
 
 // --- Big bomb box ---------------------------------------------------------------------------

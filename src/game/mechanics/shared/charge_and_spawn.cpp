@@ -148,6 +148,13 @@ Palvenor::Engine::Task<std::size_t> SpawnAtTurnEnd(Palvenor::Engine::Ref<GameBoa
 }
 
 GameObject* ReplacePick(GameBoard& gameBoard, GameObject& pick, const PoolRef& made) {
+  auto* effects = gameBoard.fxPool.TryGet();
+  return ReplacePick(gameBoard, pick, made, kProductSortingOrder,
+                     effects ? effects->candyChangesToCandyFromLamp : PoolRef());
+}
+
+GameObject* ReplacePick(GameBoard& gameBoard, GameObject& pick, const PoolRef& made,
+                        int sortingOrder, const PoolRef& change) {
   const int index = CellOf(gameBoard, pick);
   const auto* old = pick.GetComponent<Tile>();
   if (index < 0 || !old) return nullptr;
@@ -156,7 +163,7 @@ GameObject* ReplacePick(GameBoard& gameBoard, GameObject& pick, const PoolRef& m
                              : pick.GetTransform().Position();
   GameObject* product = TakeFromPool(made, cell);
   if (!product) return nullptr;
-  SetSortingOrder(*product, kProductSortingOrder);
+  SetSortingOrder(*product, sortingOrder);
   if (auto* piece = product->GetComponent<Tile>()) {
     piece->x = old->x;
     piece->y = old->y;
@@ -164,8 +171,7 @@ GameObject* ReplacePick(GameBoard& gameBoard, GameObject& pick, const PoolRef& m
   }
   gameBoard.tiles[index] = PieceRef(product);
   ReturnToPool(pick);
-  if (auto* effects = gameBoard.fxPool.TryGet())
-    TakeFromPool(effects->candyChangesToCandyFromLamp, cell);
+  TakeFromPool(change, cell);
   return product;
 }
 

@@ -97,5 +97,8 @@ Palvenor::Engine::Task<std::size_t> SpawnAtTurnEnd(Palvenor::Engine::Ref<GameBoa
 // position with sorting order 1, given the pick's cell and the board, with the change flash
 // shown; the pick goes back to its pool. Returns the new piece; none without one.
 GameObject* ReplacePick(GameBoard& gameBoard, GameObject& pick, const PoolRef& made);
+// The same with the product's own sorting order and change flash (none without a pool).
+GameObject* ReplacePick(GameBoard& gameBoard, GameObject& pick, const PoolRef& made,
+                        int sortingOrder, const PoolRef& change);
 
 }  // namespace Assets::Trellowin::Common::Mechanics

@@ -10,6 +10,7 @@
 #include "engine/core/enum_names.hpp"
 #include "engine/core/world.hpp"
 #include "game/play/popups/bonus_selection_button.hpp"
+#include "game/play/shop_button_parts.hpp"
 #include "game/skin/skin.hpp"
 
 namespace Palvenor::Game::UI {
@@ -21,29 +22,6 @@ constexpr glm::vec2 kRingSize{206, 206};
 constexpr glm::vec2 kLockSize{96, 110};
 constexpr glm::vec2 kBadgeOffset{56, -56};
 constexpr glm::vec2 kTickSize{84, 76};
-constexpr float kSparkleSeconds = 0.7f;
-constexpr int kSparkles = 18;
-
-Engine::ParticleSettings LandingSparkles() {
-  Engine::ParticleSettings sparkles;
-  sparkles.duration = kSparkleSeconds;
-  sparkles.playOnEnable = false;
-  sparkles.bursts = {{.time = 0, .count = kSparkles}};
-  sparkles.lifetime = {0.35f, 0.7f};
-  sparkles.speed = {220, 520};
-  sparkles.size = {22, 44};
-  sparkles.rotation = {0, 180};
-  sparkles.shape = Engine::EmitShape::Circle;
-  sparkles.radius = 30;
-  sparkles.drag = 2.5f;
-  sparkles.sizeOverLifetime = {{0, 0.4f}, {0.2f, 1}, {1, 0}};
-  sparkles.colorOverLifetime = {{0, skin::palette::kWhite},
-                                {0.4f, skin::palette::kGold},
-                                {1, skin::palette::kGold.WithAlpha(0)}};
-  sparkles.sprite = "Ui/Sparkle";
-  sparkles.additive = true;
-  return sparkles;
-}
 
 Engine::GameObject& AtBadge(Engine::GameObject& object) {
   object.GetTransform().SetAnchoredPosition(kBadgeOffset);
@@ -64,15 +42,12 @@ BonusSelectionButton& BuildBonusSelectionButton(Engine::GameObject& parent,
   bonus.spriteObject =
       skin::Picture(node, "Icon", fmt::format("Ui/Bonus{}", name), kIconSize).GetGameObject();
   bonus.lockIcon = skin::Picture(node, "Lock", "Ui/Lock", kLockSize).GetGameObject();
-  auto* count = skin::Badge(node, "Amount", "0");
-  bonus.countText = count;
-  AtBadge(*count->GetGameObject().Parent());
   // The plus lies over the count badge: while the player owns none it is all the badge shows.
-  skin::Badge(node, "More", "");
-  bonus.plusIcon = AtBadge(*node.FindChild("More"));
+  const CountBadge badge = AddCountBadge(node, kBadgeOffset);
+  bonus.countText = badge.count;
+  bonus.plusIcon = badge.plus;
   bonus.checkbox = AtBadge(skin::Picture(node, "Tick", "Ui/Tick", kTickSize).GetGameObject());
-  bonus.particles =
-      skin::Node(node, "Sparkles").AddComponent<Engine::UiParticles>(LandingSparkles());
+  bonus.particles = AddPackLandingSparkles(node);
 
   bonus.selectedBack->SetActive(false);
   bonus.lockIcon->SetActive(false);
