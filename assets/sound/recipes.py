@@ -193,6 +193,10 @@ RECIPES = {
     "ColorGeneratorActive": [("marimba", 0.0, "F#4", 0.2, 0.8), ("whoosh", 0.0, (200, 600), 0.15, 0.3)],
     "ColorGeneratorActive2": [("marimba", 0.0, "A4", 0.3, 0.8), ("bell", 0.05, "D6", 0.4, 0.4)],
     # The garden at dusk: 24 bars at 80 beats a minute make a 72 second loop.
+    # Earned bonus-rush points fly to the scale: a quick rising breath with a glint at its end.
+    "RushFly": [("whoosh", 0.0, (500, 3000), 0.5, 0.9), ("glass", 0.4, "A6", 0.3, 0.3)],
+    # The points land on the scale: a bright bell pair over a soft wooden knock.
+    "RushLand": [("wood", 0.0, "D4", 0.1, 0.6), ("bell", 0.02, "D6", 0.5, 0.7), ("bell", 0.08, "A6", 0.6, 0.5)],
     "Music": {"bpm": 80,
               "chords": "D Bm G A D Bm Em A  G A F#m Bm G Em A A  D Bm G A D Bm Em A",
               "melody": [11, 24, 11]},
