@@ -62,6 +62,7 @@ class BonusRushScalePanel : public Engine::Component {
   static std::string RemainingText(std::chrono::seconds remaining, SystemLanguage language);
 
  protected:
+  void Awake() override { SetUpdating(true); }
   void Update() override;
 
  private:
