@@ -195,6 +195,10 @@ RECIPES = {
     # A page of the season pass's help turns: a soft pluck and a glass chime a fifth above.
     "SeasonPassStep": [("pluck", 0.0, "D5", 0.25, 0.7), ("glass", 0.04, "A5", 0.35, 0.45)],
     # The garden at dusk: 24 bars at 80 beats a minute make a 72 second loop.
+    # Earned bonus-rush points fly to the scale: a quick rising breath with a glint at its end.
+    "RushFly": [("whoosh", 0.0, (500, 3000), 0.5, 0.9), ("glass", 0.4, "A6", 0.3, 0.3)],
+    # The points land on the scale: a bright bell pair over a soft wooden knock.
+    "RushLand": [("wood", 0.0, "D4", 0.1, 0.6), ("bell", 0.02, "D6", 0.5, 0.7), ("bell", 0.08, "A6", 0.6, 0.5)],
     "Music": {"bpm": 80,
               "chords": "D Bm G A D Bm Em A  G A F#m Bm G Em A A  D Bm G A D Bm Em A",
               "melody": [11, 24, 11]},

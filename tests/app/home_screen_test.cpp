@@ -106,7 +106,8 @@ TEST(HomeScreenApp, PlayOpensThePreLevelPopupOfTheNextLevelUpToTheLastLevel) {
   }
   {
     // Past the last level, the last one is offered again.
-    Menu menu(folder, {{"next_level", 40}});
+    // The bonus rush's introduction, due from its start level on, was seen already.
+    Menu menu(folder, {{"next_level", 40}, {"BonusRush_FirstTime", 1}});
     const int last = Game::Common::PuzzleMatchManager::instance->gameConfig.levelsCount;
     EXPECT_TRUE(menu.HasText(fmt::format("Level {}", last)));
     auto tapped = menu.Tap("Play");

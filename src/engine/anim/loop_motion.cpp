@@ -29,9 +29,21 @@ void Place(Transform& t, glm::vec2 p) {
 }  // namespace
 
 void LoopMotion::Pose(double now) {
+  Transform& t = GetTransform();
+  if (posed_) {
+    const Part part = Moves();
+    if (part == Part::Position && PlaceOf(t) != posedPosition_) restPosition_ = PlaceOf(t);
+    if (part == Part::Scale && t.LocalScale() != posedScale_) restScale_ = t.LocalScale();
+    if (part == Part::Rotation && t.LocalRotation() != posedRotation_)
+      restRotation_ = t.LocalRotation();
+  }
   double seconds = now - startedAt_;
   double loops = seconds / std::max(kMinPeriod, period) + phase;
-  Apply(GetTransform(), static_cast<float>(loops - std::floor(loops)), seconds);
+  Apply(t, static_cast<float>(loops - std::floor(loops)), seconds);
+  posed_ = true;
+  posedPosition_ = PlaceOf(t);
+  posedScale_ = t.LocalScale();
+  posedRotation_ = t.LocalRotation();
 }
 
 void LoopMotion::OnEnable() {
@@ -39,6 +51,7 @@ void LoopMotion::OnEnable() {
   restPosition_ = PlaceOf(t);
   restScale_ = t.LocalScale();
   restRotation_ = t.LocalRotation();
+  posed_ = false;
   LoopMotionSystem& system = LoopMotionSystem::Of(GetWorld());
   startedAt_ = GetWorld().Time();
   slot_.index = static_cast<int>(system.running_.size());
@@ -54,9 +67,17 @@ void LoopMotion::OnDisable() {
   running.pop_back();
   slot_.index = -1;
   Transform& t = GetTransform();
-  Place(t, restPosition_);
-  t.SetLocalScale(restScale_);
-  t.SetLocalRotation(restRotation_);
+  switch (Moves()) {
+    case Part::Position:
+      Place(t, restPosition_);
+      break;
+    case Part::Scale:
+      t.SetLocalScale(restScale_);
+      break;
+    case Part::Rotation:
+      t.SetLocalRotation(restRotation_);
+      break;
+  }
 }
 
 void Breathe::Apply(Transform& t, float loopFraction, double) {

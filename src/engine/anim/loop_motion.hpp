@@ -2,7 +2,8 @@
 // Idle motion that loops for ever, so a resting screen breathes a little: Breathe swells and
 // shrinks, Bob rises and sinks, Spin turns. Each is a function of the time since it was switched
 // on, not stepped frame by frame; only those switched on are visited, and switching one off puts
-// its object back in its rest pose.
+// its object back in its rest pose. Whatever else moves, scales or turns the object meanwhile (a
+// layout group placing it, a tween) gives it a new rest pose, around which the motion goes on.
 
 #include <vector>
 
@@ -22,11 +23,14 @@ class LoopMotion : public Component {
   void Pose(double now);
 
  protected:
+  // The one part of the pose a motion changes; only that part is rested, followed and put back.
+  enum class Part { Position, Scale, Rotation };
+  virtual Part Moves() const = 0;
   virtual void Apply(Transform& t, float loopFraction, double seconds) = 0;
   void OnEnable() override;
   void OnDisable() override;
 
-  // The pose the object had when the motion started.
+  // The pose the object had when the motion started, or was last given from outside.
   glm::vec2 restPosition_{0, 0};
   glm::vec2 restScale_{1, 1};
   float restRotation_ = 0;
@@ -41,6 +45,11 @@ class LoopMotion : public Component {
   };
   double startedAt_ = 0;
   Slot slot_;
+  // What this motion last gave the object; anything else found there was set from outside.
+  bool posed_ = false;
+  glm::vec2 posedPosition_{0, 0};
+  glm::vec2 posedScale_{1, 1};
+  float posedRotation_ = 0;
 };
 
 class Breathe : public LoopMotion {
@@ -49,6 +58,7 @@ class Breathe : public LoopMotion {
   float amount = 0.02f;  // of its size, at the fullest breath
 
  protected:
+  Part Moves() const override { return Part::Scale; }
   void Apply(Transform& t, float loopFraction, double seconds) override;
 };
 
@@ -59,6 +69,7 @@ class Bob : public LoopMotion {
   float height = 6;  // units above and below rest
 
  protected:
+  Part Moves() const override { return Part::Position; }
   void Apply(Transform& t, float loopFraction, double seconds) override;
 };
 
@@ -68,6 +79,7 @@ class Spin : public LoopMotion {
   float degreesPerSecond = 30;  // anticlockwise; negative turns the other way
 
  protected:
+  Part Moves() const override { return Part::Rotation; }
   void Apply(Transform& t, float loopFraction, double seconds) override;
 };
 

@@ -11,6 +11,7 @@
 #include "game/core/popup.hpp"
 #include "game/core/state_manager.hpp"
 #include "game/core/translated_text.hpp"
+#include "game/menus/bonus_rush/bonus_rush_scale_panel.hpp"
 #include "game/menus/season_pass/season_pass_button.hpp"
 #include "game/meta/bonus_rush/bonus_rush_manager.hpp"
 #include "game/meta/daily_bonus/daily_bonus_service.hpp"
@@ -125,6 +126,10 @@ void MenuSceneHomeScreen::UpdateBonusRushState() {
     if (group) group->padding.top = kButtonsTopPaddingWithRush;
   if (auto* button = panel->GetComponent<Engine::Button>())
     button->interactable = HasPopup(kBonusRushRewardsPopup);
+  if (auto* scale = panel->GetComponent<BonusRushScalePanel>()) {
+    scale->SetupPanel();
+    return;
+  }
   const auto& steps = PuzzleMatchManager::instance->gameConfig.BonusRushConfiguration;
   const auto step = static_cast<std::size_t>(rush->CurrentStep.Value());
   const int required = step < steps.size() ? steps[step].RequiredAmount : 0;
@@ -241,30 +246,47 @@ Engine::Task<> MenuSceneHomeScreen::HandleBonusRush() {
     co_await Engine::Delay(kBonusRushDelaySeconds, DestroyToken());
     if (IsShown()) break;
   }
-  auto& rush = *BonusRushManager::Instance;
   const auto& steps = PuzzleMatchManager::instance->gameConfig.BonusRushConfiguration;
-  int earned = rush.EarnedProgress.Value();
-  int step = rush.CurrentStep.Value();
-  int progress = rush.Progress.Value();
+  int earned = BonusRushManager::Instance->EarnedProgress.Value();
+  int step = BonusRushManager::Instance->CurrentStep.Value();
+  int progress = BonusRushManager::Instance->Progress.Value();
+  auto* panelObject = bonusRushPanel.TryGet();
+  Engine::Ref<BonusRushScalePanel> scale =
+      panelObject ? panelObject->GetComponent<BonusRushScalePanel>() : nullptr;
+  if (auto* shown = scale.TryGet()) co_await shown->AnimateFlyBonusesToScalePanel();
   std::vector<Common::RewardItem> prizes;
-  while (earned > 0 && step < static_cast<int>(steps.size())) {
+  const int stepCount = static_cast<int>(steps.size());
+  while (earned > 0 && step < stepCount) {
     const auto& current = steps[static_cast<std::size_t>(step)];
-    if (progress + earned < current.RequiredAmount) break;
-    earned -= current.RequiredAmount - progress;
-    for (const auto& prize : current.Rewards) prizes.push_back({prize.type, prize.amount});
-    progress = 0;
-    ++step;
+    if (progress + earned < current.RequiredAmount) {
+      if (auto* shown = scale.TryGet())
+        co_await shown->ShowAnimatedScale(progress, progress + earned);
+      progress += earned;
+      earned = 0;
+    } else {
+      earned -= current.RequiredAmount - progress;
+      if (auto* shown = scale.TryGet())
+        co_await shown->ShowAnimatedScale(progress, current.RequiredAmount);
+      for (const auto& prize : current.Rewards) prizes.push_back({prize.type, prize.amount});
+      progress = 0;
+      ++step;
+    }
+    if (auto* shown = scale.TryGet(); shown && step < stepCount)
+      shown->UpdateSliderValues(steps[static_cast<std::size_t>(step)].RequiredAmount, progress,
+                                step);
   }
+  // The model is read again after the animation's frames.
+  auto& model = *BonusRushManager::Instance;
   if (prizes.empty()) {
-    rush.CommitBonusRushProgress(false);
+    model.CommitBonusRushProgress(false);
     UpdateBonusRushState();
     co_return;
   }
   // The prizes are granted as the claim starts; only then is the progress committed, in the
   // same frame, so a missing reward popup keeps the points for a later visit.
-  auto claim = rush.ClaimRewards(std::move(prizes));
+  auto claim = model.ClaimRewards(std::move(prizes));
   if (!claim.IsFaulted()) {
-    rush.CommitBonusRushProgress(false);
+    model.CommitBonusRushProgress(false);
     UpdateBonusRushState();
   }
   co_await std::move(claim);

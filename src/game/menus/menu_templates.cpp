@@ -10,6 +10,7 @@
 #include "engine/ui/safe_area.hpp"
 #include "game/core/sound/play_sound.hpp"
 #include "game/core/texts.hpp"
+#include "game/menus/bonus_rush/bonus_rush_templates.hpp"
 #include "game/menus/buy_coins_bar.hpp"
 #include "game/menus/consent_popup.hpp"
 #include "game/menus/girl.hpp"
@@ -18,6 +19,7 @@
 #include "game/menus/menu_scene.hpp"
 #include "game/menus/menu_scene_home_screen.hpp"
 #include "game/menus/rate_us_popup.hpp"
+#include "game/menus/rewarded_ads/rewarded_ads_popup.hpp"
 #include "game/menus/season_pass/season_pass_button.hpp"
 #include "game/menus/season_pass/season_pass_popup.hpp"
 #include "game/menus/settings_popup.hpp"
@@ -123,6 +125,7 @@ void RushPanel(GameObject& page, MenuSceneHomeScreen& home) {
       skin::Label(panel, "Title", Tr(texts::BonusRush), 36, palette::kWhite, palette::kPurpleLip);
   title.GetTransform().Stretch(100, 8, 30, kRushPanelHeight * 0.5f);
   home.bonusRushPanel = panel;
+  AddHomeScalePanel(panel);
   panel.SetActive(false);
 }
 
@@ -180,6 +183,7 @@ void SideButtons(GameObject& page, MenuSceneHomeScreen& home) {
     Popups::BuildSeasonPassButton(*home.seasonPassButton, *scene);
   for (auto* button : {&*home.dailyBonusButton, &*home.spinWheelButton, &*home.seasonPassButton})
     button->SetActive(false);
+  AddRewardedAdButton(right.GetGameObject(), home.scene);
 }
 
 std::shared_ptr<const Engine::AnimatorController> GirlIdle() {
@@ -331,6 +335,8 @@ void TabBar(GameObject& area, Engine::PagedView& pager, MainMenuController& menu
 }  // namespace
 
 void RegisterMenuTemplates(Engine::World& world) {
+  RegisterRewardedAdsTemplates(world);
+  RegisterBonusRushTemplates(world);
   Popups::RegisterConsentPopupTemplate(world);
   Popups::RegisterSettingsPopupTemplate(world);
   Popups::RegisterRateUsPopupTemplate(world);
