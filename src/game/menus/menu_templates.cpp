@@ -12,13 +12,16 @@
 #include "game/core/texts.hpp"
 #include "game/menus/buy_coins_bar.hpp"
 #include "game/menus/consent_popup.hpp"
+#include "game/menus/daily_bonus/daily_bonus_popup.hpp"
 #include "game/menus/girl.hpp"
 #include "game/menus/level_map.hpp"
+#include "game/menus/level_scene.hpp"
 #include "game/menus/main_menu_controller.hpp"
 #include "game/menus/menu_scene.hpp"
 #include "game/menus/menu_scene_home_screen.hpp"
 #include "game/menus/rate_us_popup.hpp"
 #include "game/menus/settings_popup.hpp"
+#include "game/menus/spin_wheel/spin_wheel_popup.hpp"
 #include "game/skin/skin.hpp"
 
 namespace Palvenor::Game {
@@ -330,6 +333,9 @@ void RegisterMenuTemplates(Engine::World& world) {
   Popups::RegisterConsentPopupTemplate(world);
   Popups::RegisterSettingsPopupTemplate(world);
   Popups::RegisterRateUsPopupTemplate(world);
+  Popups::RegisterDailyBonusPopupTemplate(world);
+  Popups::RegisterSpinWheelTemplates(world);
+  RegisterLevelSceneTemplate(world);
 }
 
 GameObject& BuildMenuCanvas(GameObject& canvas, MenuScene& scene) {
