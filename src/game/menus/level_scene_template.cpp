@@ -39,7 +39,8 @@ void RegisterLevelSceneTemplate(Engine::World& world) {
     TopCorner(settings.GetGameObject(), 1);
     skin::OnClick(settings, scene, &LevelScene::OpenSettings);
     auto& spin = skin::RoundButton(root, "SpinWheel", "Ui/Bubble", kButtonSize);
-    skin::Picture(spin.GetGameObject(), "Icon", "Home/Wheel", {kButtonSize * 0.66f, kButtonSize * 0.66f});
+    skin::Picture(spin.GetGameObject(), "Icon", "Home/Wheel",
+                  {kButtonSize * 0.66f, kButtonSize * 0.66f});
     TopCorner(spin.GetGameObject(), 0);
     skin::OnClick(spin, scene, &LevelScene::OnSpinWheelButtonPressed);
     scene.spinButton = spin.GetGameObject();

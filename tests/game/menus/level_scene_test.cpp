@@ -27,8 +27,9 @@ class LevelSceneDailyGift : public ::testing::Test {
   }
 
   void ClaimedDaysAgo(int days) {
-    game.Store().SetString("date_last_played", DailyBonusService::FormatDate(Engine::StartOfDay(
-                                                   game.device.now - days * 24h)));
+    game.Store().SetString(
+        "date_last_played",
+        DailyBonusService::FormatDate(Engine::StartOfDay(game.device.now - days * 24h)));
   }
   void Start() {
     auto& canvas = game.world.CreateObject("Canvas");

@@ -43,9 +43,9 @@ DailyBonusWidget& DayCard(GameObject& row, int day, float width) {
   SlicedPicture(card, "Card", "Daily/Card");
   widget.overlaySprite = SlicedPicture(card, "Reached", "Daily/Reached");
 
-  auto& caption = skin::Label(card, "Caption", fmt::format(fmt::runtime(Tr(texts::DailyBonusDay)),
-                                                           day + 1),
-                              kDayTextSize, palette::kWhite, palette::kPurpleLip);
+  auto& caption =
+      skin::Label(card, "Caption", fmt::format(fmt::runtime(Tr(texts::DailyBonusDay)), day + 1),
+                  kDayTextSize, palette::kWhite, palette::kPurpleLip);
   auto& t = caption.GetTransform();
   t.SetAnchors({0, 1}, {1, 1});
   t.SetPivot({0.5f, 1});
@@ -61,8 +61,8 @@ DailyBonusWidget& DayCard(GameObject& row, int day, float width) {
   bob.phase = 0.25f * static_cast<float>(day);
   widget.itemImage = prize;
 
-  auto& amount = skin::Label(card, "Amount", "x0", kAmountTextSize, palette::kWhite,
-                             palette::kPinkLip);
+  auto& amount =
+      skin::Label(card, "Amount", "x0", kAmountTextSize, palette::kWhite, palette::kPinkLip);
   auto& a = amount.GetTransform();
   a.SetAnchors({0, 0}, {1, 0});
   a.SetPivot({0.5f, 0});

@@ -125,9 +125,9 @@ void SpinControls(skin::Dialog& dialog, SpinWheelPopup& popup) {
   amount.GetTransform().SetSizeDelta({260, kCostSize * 1.3f});
   popup.costText = amount;
 
-  auto& spin = dialog.Button("Spin", Tr(texts::SpinWheelSpin), popup,
-                             &SpinWheelPopup::OnSpinButtonPressed, skin::Tone::Green,
-                             kSpinButtonSize);
+  auto& spin =
+      dialog.Button("Spin", Tr(texts::SpinWheelSpin), popup, &SpinWheelPopup::OnSpinButtonPressed,
+                    skin::Tone::Green, kSpinButtonSize);
   popup.spinText = spin.GetGameObject().GetComponentInChildren<Engine::Text>();
   auto& breathe = spin.GetGameObject().AddComponent<Engine::Breathe>();
   breathe.period = 1.8f;
@@ -183,8 +183,8 @@ void RegisterSpinWheelTemplates(Engine::World& world) {
     dialog.Paragraph(Tr(texts::SpinWheelPlea));
     Wheel(dialog, popup);
     SpinControls(dialog, popup);
-    popup.closeButton = dialog.CloseButton(popup, &SpinWheelPopup::OnCloseButtonPressed)
-                            .GetGameObject();
+    popup.closeButton =
+        dialog.CloseButton(popup, &SpinWheelPopup::OnCloseButtonPressed).GetGameObject();
   });
   RegisterPrizePopup(world);
 }
