@@ -72,7 +72,7 @@ DailyBonusWidget& DayCard(GameObject& row, int day, float width) {
 
   auto& tick = skin::Picture(card, "Tick", "Ui/Tick", {kTickSize, kTickSize});
   tick.GetTransform().SetAnchors({1, 1}, {1, 1});
-  tick.GetTransform().SetAnchoredPosition({-18, -46});
+  tick.GetTransform().SetAnchoredPosition({-26, -84});
   widget.tickImage = tick;
   return widget;
 }
