@@ -133,7 +133,8 @@ Engine::VerticalLayoutGroup& Column(GameObject& page, const char* name, float si
   t.SetAnchors({side, 0}, {side, 1});
   t.SetPivot({side, 1});
   t.SetSizeDelta({kColumnWidth, -kColumnsTop - kStageBottom});
-  t.SetAnchoredPosition({side > 0.5f ? -kEdge : kEdge, -kColumnsTop / 2 + kStageBottom / 2});
+  // The pivot is the column's top, so it hangs kColumnsTop below the top of the page.
+  t.SetAnchoredPosition({side > 0.5f ? -kEdge : kEdge, -kColumnsTop});
   auto& group = column.AddComponent<Engine::VerticalLayoutGroup>();
   group.spacing = kSideSpacing;
   group.childAlignment = Engine::ChildAlignment::UpperCenter;
@@ -159,7 +160,8 @@ GameObject& SideButton(Engine::VerticalLayoutGroup& column, const char* name, co
   t.SetPivot({0.5f, 1});
   t.SetSizeDelta({kColumnWidth, kSideCaptionSize * 1.4f});
   t.SetAnchoredPosition({0, 8});
-  auto& bob = button.GetGameObject().AddComponent<Engine::Bob>();
+  // The icon bobs inside its button: the column's layout places the button itself.
+  auto& bob = picture.GetGameObject().AddComponent<Engine::Bob>();
   bob.height = 4;
   bob.period = 2.6f;
   bob.phase = static_cast<float>(column.GetGameObject().ChildCount()) * 0.3f;
