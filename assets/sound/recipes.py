@@ -194,11 +194,31 @@ RECIPES = {
     "ColorGeneratorActive2": [("marimba", 0.0, "A4", 0.3, 0.8), ("bell", 0.05, "D6", 0.4, 0.4)],
     # A page of the season pass's help turns: a soft pluck and a glass chime a fifth above.
     "SeasonPassStep": [("pluck", 0.0, "D5", 0.25, 0.7), ("glass", 0.04, "A5", 0.35, 0.45)],
-    # The garden at dusk: 24 bars at 80 beats a minute make a 72 second loop.
     # Earned bonus-rush points fly to the scale: a quick rising breath with a glint at its end.
     "RushFly": [("whoosh", 0.0, (500, 3000), 0.5, 0.9), ("glass", 0.4, "A6", 0.3, 0.3)],
     # The points land on the scale: a bright bell pair over a soft wooden knock.
     "RushLand": [("wood", 0.0, "D4", 0.1, 0.6), ("bell", 0.02, "D6", 0.5, 0.7), ("bell", 0.08, "A6", 0.6, 0.5)],
+    # The lucky wheel turns: wooden clicks of its pegs on the pointer, quick at first and slowing to a stop.
+    "SpinWheelTurn": [("wood", 0.03, "D6", 0.05, 0.5), ("wood", 0.11, "A5", 0.05, 0.51),
+                      ("wood", 0.2, "D6", 0.05, 0.52), ("wood", 0.29, "A5", 0.05, 0.53),
+                      ("wood", 0.39, "D6", 0.05, 0.53), ("wood", 0.46, "A5", 0.05, 0.54),
+                      ("wood", 0.53, "D6", 0.05, 0.55), ("wood", 0.61, "A5", 0.05, 0.55),
+                      ("wood", 0.69, "D6", 0.05, 0.56), ("wood", 0.78, "A5", 0.05, 0.57),
+                      ("wood", 0.87, "D6", 0.05, 0.58), ("wood", 0.97, "A5", 0.05, 0.58),
+                      ("wood", 1.09, "D6", 0.05, 0.59), ("wood", 1.21, "A5", 0.05, 0.61),
+                      ("wood", 1.28, "D6", 0.05, 0.61), ("wood", 1.35, "A5", 0.05, 0.62),
+                      ("wood", 1.51, "D6", 0.05, 0.63), ("wood", 1.6, "A5", 0.05, 0.64),
+                      ("wood", 1.69, "D6", 0.05, 0.65), ("wood", 1.8, "A5", 0.05, 0.66),
+                      ("wood", 1.93, "D6", 0.05, 0.67), ("wood", 2.07, "A5", 0.05, 0.68),
+                      ("wood", 2.25, "D6", 0.05, 0.7), ("wood", 2.48, "A5", 0.05, 0.72),
+                      ("wood", 2.81, "D6", 0.05, 0.74)],
+    # The wheel comes to rest on a prize: a bright bell chord that rings on.
+    "SpinWheelStop": [("bell", 0.0, "D6", 0.9, 0.7), ("bell", 0.0, "F#6", 0.8, 0.5), ("bell", 0.08, "A6", 0.9, 0.5),
+                      ("glass", 0.12, "D7", 0.6, 0.3), ("pluck", 0.0, "D4", 0.8, 0.4)],
+    # Today's gift is opened: a ribbon of rising glass notes over a soft breath.
+    "DailyBonusCollect": [("whoosh", 0.0, (500, 2600), 0.3, 0.5), ("glass", 0.05, "A5", 0.3, 0.6),
+                          ("glass", 0.12, "D6", 0.3, 0.6), ("glass", 0.19, "F#6", 0.35, 0.6), ("bell", 0.26, "A6", 0.7, 0.5)],
+    # The garden at dusk: 24 bars at 80 beats a minute make a 72 second loop.
     "Music": {"bpm": 80,
               "chords": "D Bm G A D Bm Em A  G A F#m Bm G Em A A  D Bm G A D Bm Em A",
               "melody": [11, 24, 11]},

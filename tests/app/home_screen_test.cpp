@@ -19,6 +19,7 @@
 #include "game/menus/rate_us_popup.hpp"
 #include "game/player/coins_system.hpp"
 #include "game/player/puzzle_match_manager.hpp"
+#include "gift_claimed_today.hpp"
 
 namespace Palvenor::Testing {
 namespace {
@@ -36,7 +37,10 @@ class Menu {
   explicit Menu(const Engine::Testing::TempFolder& folder, json save = {},
                 std::string language = "en", Engine::ImageSize size = {1080, 1920})
       : game([&] {
-          json progress = {{"AgreeWithPrivacyPolicy", 1}, {"next_level", 3}, {"num_coins", 12345}};
+          json progress = {{"AgreeWithPrivacyPolicy", 1},
+                           {"next_level", 3},
+                           {"num_coins", 12345},
+                           {"date_last_played", GiftClaimedToday()}};
           if (save.is_object()) progress.update(save);
           std::ofstream(folder.Path() / "home_progress.json") << progress.dump();
           App::DriverOptions options;

@@ -17,6 +17,7 @@
 #include "app/autoplay_bots.hpp"
 #include "app/board_view.hpp"
 #include "app/headless_game.hpp"
+#include "gift_claimed_today.hpp"
 
 namespace Palvenor::Testing {
 namespace {
@@ -228,6 +229,9 @@ TEST_F(Journey, ANewPlayerWinsThreeLevelsAcrossARestart) {
     EXPECT_EQ(player.Store("next_level"), 3);
     player.Tap("Back", 2.5);
     EXPECT_EQ(player.answer["state"], "levels");
+    ASSERT_EQ(player.Popup(), "DailyBonusPopup") << "the first daily gift waits at home";
+    player.Tap("Collect", 1.5);
+    for (int tap = 0; tap < 3 && player.Popup() == "RewardPopup"; ++tap) player.Tap("Continue", 1);
     EXPECT_TRUE(player.answer["popups"].empty()) << player.answer["popups"].dump();
     player.Look("home");
   }
@@ -260,7 +264,10 @@ TEST_F(Journey, ANewPlayerWinsThreeLevelsAcrossARestart) {
 // The out-of-moves popup sells moves for coins at a rising price and once a run for an ad;
 // leaving it loses the level, which can be repeated, with the offers fresh, or left for the map.
 TEST_F(Journey, OutOfMovesSellsMovesThenTheLostLevelIsRepeatedAndLeft) {
-  WriteSave(save, {{"AgreeWithPrivacyPolicy", 1}, {"next_level", 4}, {"num_coins", 700}});
+  WriteSave(save, {{"AgreeWithPrivacyPolicy", 1},
+                   {"next_level", 4},
+                   {"num_coins", 700},
+                   {"date_last_played", GiftClaimedToday()}});
   JourneyPlayer player(save, {});
   player.Wait(2.5);
   ASSERT_EQ(player.answer["state"], "levels");
@@ -343,7 +350,10 @@ TEST_F(Journey, EveryBoosterAndBonusIsBoughtAndUsed) {
   std::ofstream(overrides / "game_configuration.json") << configuration.dump();
   const int coins = 10000;
   // The level of one move far from its goal: boosters cannot win it.
-  WriteSave(save, {{"AgreeWithPrivacyPolicy", 1}, {"next_level", 4}, {"num_coins", coins}});
+  WriteSave(save, {{"AgreeWithPrivacyPolicy", 1},
+                   {"next_level", 4},
+                   {"num_coins", coins},
+                   {"date_last_played", GiftClaimedToday()}});
 
   JourneyPlayer player(save, {overrides});
   player.Wait(2.5);

@@ -21,6 +21,7 @@
 #include "game/meta/bonus_rush/bonus_rush_manager.hpp"
 #include "game/player/puzzle_match_manager.hpp"
 #include "game/player/rewarded_ads_system.hpp"
+#include "gift_claimed_today.hpp"
 
 namespace Palvenor::Testing {
 namespace {
@@ -34,7 +35,9 @@ class RushMenu {
  public:
   RushMenu(const Engine::Testing::TempFolder& folder, json save, std::string language = "en")
       : game([&] {
-          json progress = {{"AgreeWithPrivacyPolicy", 1}, {"num_coins", kStartCoins}};
+          json progress = {{"AgreeWithPrivacyPolicy", 1},
+                           {"num_coins", kStartCoins},
+                           {"date_last_played", GiftClaimedToday()}};
           progress.update(save);
           std::ofstream(folder.Path() / "rush_progress.json") << progress.dump();
           App::DriverOptions options;

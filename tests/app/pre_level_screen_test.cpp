@@ -19,6 +19,7 @@
 #include "game/menus/start_level_popup.hpp"
 #include "game/play/game_scene.hpp"
 #include "game/player/puzzle_match_manager.hpp"
+#include "gift_claimed_today.hpp"
 
 namespace Palvenor::Testing {
 namespace {
@@ -92,7 +93,9 @@ class PreLevelScreen {
     options.size = {810, 1440};
     options.language = language;
     options.saveFile = folder.Path() / "pre_level.json";
-    std::ofstream(*options.saveFile) << kSave;
+    auto save = nlohmann::json::parse(kSave);
+    save["date_last_played"] = GiftClaimedToday();
+    std::ofstream(*options.saveFile) << save.dump();
     return options;
   }
 

@@ -12,7 +12,9 @@
 #include "game/core/state_manager.hpp"
 #include "game/core/translated_text.hpp"
 #include "game/menus/bonus_rush/bonus_rush_scale_panel.hpp"
+#include "game/menus/daily_bonus/daily_bonus_popup.hpp"
 #include "game/menus/season_pass/season_pass_button.hpp"
+#include "game/menus/spin_wheel/spin_wheel_popup.hpp"
 #include "game/meta/bonus_rush/bonus_rush_manager.hpp"
 #include "game/meta/daily_bonus/daily_bonus_service.hpp"
 #include "game/meta/season_pass/season_pass_manager.hpp"
@@ -96,6 +98,15 @@ Engine::Task<> MenuSceneHomeScreen::OpenAndAwait(std::string popupName) {
   co_await popup->ExecuteDialog();
 }
 
+Engine::Task<> MenuSceneHomeScreen::OpenDailyBonusAsync(int day) {
+  co_await WaitUntilShown();
+  auto* onScene = scene.TryGet();
+  if (!onScene) co_return;
+  auto popup = co_await onScene->OpenPopupAsync<Core::Popup>(kDailyBonusPopup);
+  if (auto* gift = dynamic_cast<Popups::DailyBonusPopup*>(popup.TryGet())) gift->SetInfo(day);
+  co_await popup->ExecuteDialog();
+}
+
 void MenuSceneHomeScreen::OpenWithoutWaiting(const char* popupName) {
   if (!HasPopup(popupName)) return;
   if (auto* onScene = scene.TryGet()) onScene->OpenPopupAsync<Core::Popup>(popupName).Forget();
@@ -175,7 +186,17 @@ void MenuSceneHomeScreen::OnSeasonPassButtonPressed() {
 }
 
 void MenuSceneHomeScreen::OnSpinWheelButtonPressed() {
-  OpenWithoutWaiting(kSpinWheelPopup);
+  if (HasPopup(kSpinWheelPopup)) OpenSpinWheelAsync().Forget();
+}
+
+Engine::Task<> MenuSceneHomeScreen::OpenSpinWheelAsync() {
+  auto* onScene = scene.TryGet();
+  if (!onScene) co_return;
+  const auto& config = PuzzleMatchManager::instance->gameConfig;
+  auto popup = co_await onScene->OpenPopupAsync<Core::Popup>(kSpinWheelPopup);
+  if (auto* wheel = dynamic_cast<Popups::SpinWheelPopup*>(popup.TryGet()))
+    wheel->SetInfo(config.spinWheelItems, config.spinWheelCost);
+  co_await popup->ExecuteDialog();
 }
 
 void MenuSceneHomeScreen::OnDailyBonusButtonPressed() {
@@ -211,7 +232,7 @@ Engine::Task<> MenuSceneHomeScreen::AwardDailyBonus(bool showRewardedAdTutorial)
   co_await WaitUntilShown();
   *adTutorialShown_ = true;
   DailyBonusService::UpdateLastDailyBonusDate();
-  co_await OpenAndAwait(kDailyBonusPopup);
+  co_await OpenDailyBonusAsync(DailyBonusService::GetDailyBonusDay());
   DailyBonusService::SetNextDailyBonusDay();
   UpdateDailyBonusButton();
   if (showRewardedAdTutorial) co_await CheckRewardedAdTutorial();

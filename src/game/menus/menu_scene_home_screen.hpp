@@ -88,6 +88,8 @@ class MenuSceneHomeScreen : public Engine::Component {
   Engine::Task<> CheckRewardedAdTutorial();
   bool HasPopup(const char* popupName) const;
   Engine::Task<> OpenAndAwait(std::string popupName);
+  Engine::Task<> OpenDailyBonusAsync(int day);
+  Engine::Task<> OpenSpinWheelAsync();
   void OpenWithoutWaiting(const char* popupName);
 
   Engine::Transient<bool> sequenceRunning_;

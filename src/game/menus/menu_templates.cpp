@@ -13,8 +13,10 @@
 #include "game/menus/bonus_rush/bonus_rush_templates.hpp"
 #include "game/menus/buy_coins_bar.hpp"
 #include "game/menus/consent_popup.hpp"
+#include "game/menus/daily_bonus/daily_bonus_popup.hpp"
 #include "game/menus/girl.hpp"
 #include "game/menus/level_map.hpp"
+#include "game/menus/level_scene.hpp"
 #include "game/menus/main_menu_controller.hpp"
 #include "game/menus/menu_scene.hpp"
 #include "game/menus/menu_scene_home_screen.hpp"
@@ -23,6 +25,7 @@
 #include "game/menus/season_pass/season_pass_button.hpp"
 #include "game/menus/season_pass/season_pass_popup.hpp"
 #include "game/menus/settings_popup.hpp"
+#include "game/menus/spin_wheel/spin_wheel_popup.hpp"
 #include "game/skin/skin.hpp"
 
 namespace Palvenor::Game {
@@ -161,7 +164,8 @@ GameObject& SideButton(Engine::VerticalLayoutGroup& column, const char* name, co
   t.SetPivot({0.5f, 1});
   t.SetSizeDelta({kColumnWidth, kSideCaptionSize * 1.4f});
   t.SetAnchoredPosition({0, 8});
-  auto& bob = button.GetGameObject().AddComponent<Engine::Bob>();
+  // The icon bobs inside its button: the column's layout places the button itself.
+  auto& bob = picture.GetGameObject().AddComponent<Engine::Bob>();
   bob.height = 4;
   bob.period = 2.6f;
   bob.phase = static_cast<float>(column.GetGameObject().ChildCount()) * 0.3f;
@@ -341,6 +345,9 @@ void RegisterMenuTemplates(Engine::World& world) {
   Popups::RegisterSettingsPopupTemplate(world);
   Popups::RegisterRateUsPopupTemplate(world);
   Popups::RegisterSeasonPassTemplates(world);
+  Popups::RegisterDailyBonusPopupTemplate(world);
+  Popups::RegisterSpinWheelTemplates(world);
+  RegisterLevelSceneTemplate(world);
 }
 
 GameObject& BuildMenuCanvas(GameObject& canvas, MenuScene& scene) {
