@@ -64,9 +64,13 @@ constexpr Shipped kShipped[] = {
     {21, &Add<CrossHelperTutorial>},
 };
 
-GameObject& CoverPart(GameObject& area) {
+// Over the HUD or the booster row, reaching out to the screen's edges but not over the board,
+// which the veil itself darkens.
+constexpr float kCoverReach = 400;
+GameObject& CoverPart(GameObject& area, bool above) {
   auto& part = skin::Node(area, "TutorialCover");
-  part.GetTransform().Stretch(-200, -200, -200, -200);
+  part.GetTransform().Stretch(-kCoverReach, above ? 0 : -kCoverReach, -kCoverReach,
+                              above ? -kCoverReach : 0);
   auto& canvas = part.AddComponent<Engine::Canvas>();
   canvas.overrideSorting = true;
   canvas.sortingLayer = "UI";
@@ -129,8 +133,8 @@ void BuildTutorials(GameObject& root) {
   manager.GameFieldCover = cover;
   GameObject& hud = *layout->hudArea;
   GameObject& boosters = *layout->boosterArea;
-  manager.coverParts = {Engine::Ref<GameObject>(&CoverPart(hud)),
-                        Engine::Ref<GameObject>(&CoverPart(boosters))};
+  manager.coverParts = {Engine::Ref<GameObject>(&CoverPart(hud, true)),
+                        Engine::Ref<GameObject>(&CoverPart(boosters, false))};
 
   manager.TextTop =
       LabelPanel(hud, "TutorialTextTop",
