@@ -146,7 +146,7 @@ struct TutorialRow {
 
 const TutorialRow kTutorials[] = {
     {"StartTutorial", 1},
-    {"LineBonusTutorial", 3},
+    {"LineBonusTutorial", 4},
     {"BombBonusTutorial", 5},
     {"LollipopHelperTutorial", 6, "Lollipop"},
     {"ColorBombBonusTutorial", 8},

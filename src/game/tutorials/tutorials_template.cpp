@@ -58,7 +58,7 @@ Engine::Ref<TutorialBase> Add(GameObject& root, int level) {
 // In priority order. The Cross tutorial runs on the Cross booster's start level, which the data
 // migration of old players also reads.
 constexpr Shipped kShipped[] = {
-    {1, &Add<StartTutorial>},          {3, &Add<LineBonusTutorial>},
+    {1, &Add<StartTutorial>},          {4, &Add<LineBonusTutorial>},
     {5, &Add<BombBonusTutorial>},      {6, &Add<LollipopHelperTutorial>},
     {8, &Add<ColorBombBonusTutorial>}, {11, &Add<BombHelperTutorial>},
     {21, &Add<CrossHelperTutorial>},
