@@ -15,6 +15,7 @@
 #include "game/play/popups/level_popups.hpp"
 #include "game/play/popups/reward_popup.hpp"
 #include "game/skin/templates/framework_templates.hpp"
+#include "game/tutorials/tutorials_template.hpp"
 
 namespace Palvenor::App {
 
@@ -25,6 +26,7 @@ void RegisterGame(Engine::World& world) {
   Game::RegisterFrameworkTemplates(world);
   Core::RegisterSoundTemplates(world);
   Game::RegisterCoreGameplayTemplate(world);
+  Game::Tutorials::RegisterTutorialTemplates(world);
   Game::RegisterLevelPlayPopupTemplates(world);
   Game::RegisterMenuTemplates(world);
   Game::Popups::RegisterEndOfLevelPopupTemplates(world);

@@ -349,11 +349,13 @@ TEST_F(Journey, EveryBoosterAndBonusIsBoughtAndUsed) {
   fs::create_directories(overrides);
   std::ofstream(overrides / "game_configuration.json") << configuration.dump();
   const int coins = 10000;
-  // The level of one move far from its goal: boosters cannot win it.
+  // The level of one move far from its goal: boosters cannot win it. Its tutorial, which would
+  // hold the bonuses back until a move is made, was seen before.
   WriteSave(save, {{"AgreeWithPrivacyPolicy", 1},
                    {"next_level", 4},
                    {"num_coins", coins},
-                   {"date_last_played", GiftClaimedToday()}});
+                   {"date_last_played", GiftClaimedToday()},
+                   {"Tutorial_LineBonusTutorial", "completed"}});
 
   JourneyPlayer player(save, {overrides});
   player.Wait(2.5);

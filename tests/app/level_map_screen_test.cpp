@@ -236,12 +236,12 @@ TEST(LevelMap, ALevelWithoutItsFileShowsAnAlert) {
   std::filesystem::create_directories(folder);
   std::ifstream shipped(std::string(LUMIRADEL_RESOURCES_DIR) + "/game_configuration.json");
   Json config = Json::parse(shipped);
-  config["levelsCount"] = 11;
+  config["levelsCount"] = 12;
   std::ofstream(folder + "game_configuration.json") << config.dump();
 
-  MapScreen map({.nextLevel = 11}, {1080, 1920}, "en", folder);
+  MapScreen map({.nextLevel = 12}, {1080, 1920}, "en", folder);
   auto answer = map.Do("wait 0");
-  auto missing = MapScreen::Named(answer, "Level11");
+  auto missing = MapScreen::Named(answer, "Level12");
   ASSERT_FALSE(missing.is_null()) << answer["buttons"].dump();
   map.Tap(missing);
   answer = map.Do("wait 0.5");

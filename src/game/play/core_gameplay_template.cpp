@@ -340,6 +340,7 @@ void BuildCoreGameplay(GameObject& root) {
   pool.templateName = kComplimentTextTemplate;
   pool.initialSize = kBanners;
   board.fxPool->complimentTextPool = pool;
+  if (world.HasTemplate(kLevelTutorialsTemplate)) world.Instantiate(kLevelTutorialsTemplate, &root);
 }
 
 }  // namespace

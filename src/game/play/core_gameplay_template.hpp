@@ -10,6 +10,9 @@ class World;
 
 namespace Palvenor::Game {
 
+// The level's tutorials, built into the screen's root when the game registers them.
+inline constexpr const char* kLevelTutorialsTemplate = "CoreGameplay/Tutorials";
+
 // Every template of the level-play screen.
 void RegisterCoreGameplayTemplate(Engine::World& world);
 // The goal widget alone, for worlds that show goals without the screen.

@@ -128,11 +128,10 @@ TEST(GameConfiguration, TheShippedConfigurationCanBePlayed) {
   std::ranges::sort(openings);
   EXPECT_EQ(std::ranges::adjacent_find(openings), openings.end());
   EXPECT_LE(openings.back(), 30);
-  // The number of levels is the number of levels there are.
+  // Every level counted has its file; the tutorials' later levels may already stand beyond.
   const std::filesystem::path levels = std::filesystem::path(LUMIRADEL_ASSETS_DIR) / "levels";
   for (int level = 1; level <= config.levelsCount; ++level)
     EXPECT_TRUE(std::filesystem::exists(levels / fmt::format("{}.txt", level))) << level;
-  EXPECT_FALSE(std::filesystem::exists(levels / fmt::format("{}.txt", config.levelsCount + 1)));
 
   // Step prizes grant ColorBomb pre-level bonuses through the ColorBomb kind.
   auto grantsNoColorBombBonus = [](const std::vector<RewardItem>& prizes) {

@@ -1,0 +1,161 @@
+// The props the in-level tutorials share: a dark veil over the board (with two parts that darken
+// the HUD and the booster row), three text panels and the pointing hand; and the shipped list of
+// tutorials, in priority order, with the levels they run on.
+
+#include "game/tutorials/tutorials_template.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/render/renderer2d.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "game/play/core_gameplay_template.hpp"
+#include "game/play/game_scene.hpp"
+#include "game/play/play_layout.hpp"
+#include "game/skin/skin.hpp"
+#include "game/tutorials/level_tutorials.hpp"
+#include "game/tutorials/tutorial_manager.hpp"
+
+namespace Palvenor::Game::Tutorials {
+namespace {
+
+using Engine::GameObject;
+
+// The veil's order is the base of every raise; raised pieces draw at base + 1 on its layer.
+constexpr int kCoverBase = 5;
+constexpr const char* kCoverLayer = "Pieces";
+constexpr glm::vec2 kCoverSize{6000, 6000};
+constexpr float kVeilDarkness = 0.62f;
+// The texts stand above everything they could point at.
+constexpr int kLabelOrder = 40;
+constexpr glm::vec2 kLabelSize{980, 190};
+constexpr float kLabelTextSize = 48;
+// Below the HUD (over the board's top two rows), above the booster row (over its lower rows),
+// and in the middle of the screen.
+constexpr float kTopLabelBelowHud = 10;
+constexpr float kBottomLabelAboveBoosters = 330;
+// The hand is drawn in cells: its picture one cell wide, the fingertip at its lower edge,
+// 0.42 cells from the pivot. Unrotated it points down; at rest it is turned to point left.
+constexpr glm::vec2 kHandSize{0.95f, 1.2f};
+constexpr float kFingertipFromPivot = 0.42f;
+constexpr float kHandRestRotation = -90;
+constexpr int kHandOrder = 50;
+
+struct Shipped {
+  int level;
+  Engine::Ref<TutorialBase> (*add)(GameObject& root, int level);
+};
+
+template <class T>
+Engine::Ref<TutorialBase> Add(GameObject& root, int level) {
+  auto& object = root.GetWorld().CreateObject("", &root);
+  auto& tutorial = object.AddComponent<T>();
+  tutorial.TutorialKey = std::string(tutorial.TypeName());
+  object.SetName(tutorial.TutorialKey);
+  tutorial.TutorialLevel = level;
+  return Engine::Ref<TutorialBase>(&tutorial);
+}
+
+// In priority order. The Cross tutorial runs on the Cross booster's start level, which the data
+// migration of old players also reads.
+constexpr Shipped kShipped[] = {
+    {1, &Add<StartTutorial>},          {4, &Add<LineBonusTutorial>},
+    {5, &Add<BombBonusTutorial>},      {6, &Add<LollipopHelperTutorial>},
+    {8, &Add<ColorBombBonusTutorial>}, {11, &Add<BombHelperTutorial>},
+    {21, &Add<CrossHelperTutorial>},
+};
+
+// Over the HUD or the booster row, reaching out to the screen's edges but not over the board,
+// which the veil itself darkens.
+constexpr float kCoverReach = 400;
+GameObject& CoverPart(GameObject& area, bool above) {
+  auto& part = skin::Node(area, "TutorialCover");
+  part.GetTransform().Stretch(-kCoverReach, above ? 0 : -kCoverReach, -kCoverReach,
+                              above ? -kCoverReach : 0);
+  auto& canvas = part.AddComponent<Engine::Canvas>();
+  canvas.overrideSorting = true;
+  canvas.sortingLayer = "UI";
+  canvas.sortingOrder = kCoverBase;
+  auto& veil = part.AddComponent<Engine::Image>();
+  veil.color = skin::palette::kBackdrop.WithAlpha(kVeilDarkness);
+  veil.raycastTarget = false;
+  part.SetActive(false);
+  return part;
+}
+
+GameObject& LabelPanel(GameObject& parent, std::string name, glm::vec2 at) {
+  auto& label = skin::Node(parent, std::move(name), kLabelSize);
+  label.GetTransform().SetAnchoredPosition(at);
+  auto& canvas = label.AddComponent<Engine::Canvas>();
+  canvas.overrideSorting = true;
+  canvas.sortingLayer = "UI";
+  canvas.sortingOrder = kLabelOrder;
+  auto& back = label.AddComponent<Engine::Image>("Tutorial/Label");
+  back.type = Engine::Image::Type::Sliced;
+  back.raycastTarget = false;
+  auto& inner = skin::Node(label, "Text");
+  inner.GetTransform().Stretch(60, 30, 60, 30);
+  skin::InkLabel(inner, "Label", "", kLabelTextSize);
+  label.SetActive(false);
+  return label;
+}
+
+GameObject& BuildHand(GameObject& root) {
+  Engine::World& world = root.GetWorld();
+  auto& hand = world.CreateObject("Handle", &root);
+  hand.GetTransform().SetLocalRotation(kHandRestRotation);
+  auto& picture = world.CreateObject("Picture", &hand);
+  picture.GetTransform().SetLocalPosition({0, kHandSize.y / 2 - kFingertipFromPivot});
+  auto& sprite = picture.AddComponent<Engine::SpriteRenderer>("Tutorial/Hand");
+  sprite.SetSize(kHandSize);
+  sprite.SetSortingLayer("Overlay");
+  sprite.SetSortingOrder(kHandOrder);
+  hand.SetActive(false);
+  return hand;
+}
+
+void BuildTutorials(GameObject& root) {
+  Engine::World& world = root.GetWorld();
+  GameObject* screenRoot = root.Parent();
+  auto* scene = screenRoot ? screenRoot->GetComponent<GameScene>() : nullptr;
+  auto* layout = screenRoot ? screenRoot->GetComponentInChildren<PlayLayout>(true) : nullptr;
+  if (!scene || !layout) return;
+  Common::GameBoard& board = *scene->gameBoard;
+
+  auto& manager = root.AddComponent<TutorialManager>();
+  manager.Board = board;
+  manager.gameUi = scene->gameUi;
+
+  auto& cover = world.CreateObject("GameFieldCover", &root);
+  auto& veil = cover.AddComponent<Engine::SpriteRenderer>("Tutorial/Cover");
+  veil.SetSize(kCoverSize);
+  veil.SetSortingLayer(kCoverLayer);
+  veil.SetSortingOrder(kCoverBase);
+  manager.GameFieldCover = cover;
+  GameObject& hud = *layout->hudArea;
+  GameObject& boosters = *layout->boosterArea;
+  manager.coverParts = {Engine::Ref<GameObject>(&CoverPart(hud, true)),
+                        Engine::Ref<GameObject>(&CoverPart(boosters, false))};
+
+  manager.TextTop =
+      LabelPanel(hud, "TutorialTextTop",
+                 {0, -PlayLayout::kHudHeight / 2 - kTopLabelBelowHud - kLabelSize.y / 2});
+  manager.MiddleBottom =
+      LabelPanel(boosters, "TutorialTextMiddleBottom",
+                 {0, PlayLayout::kBoosterHeight / 2 + kBottomLabelAboveBoosters});
+  GameObject* canvas = hud.Parent();
+  manager.MiddleCenter = LabelPanel(canvas ? *canvas : hud, "TutorialTextMiddleCenter", {0, 0});
+  manager.Handle = BuildHand(root);
+
+  for (const Shipped& shipped : kShipped)
+    manager.Tutorials.push_back(shipped.add(root, shipped.level));
+  board.tutorialManager = manager;
+  manager.ShowCover(false);
+}
+
+}  // namespace
+
+void RegisterTutorialTemplates(Engine::World& world) {
+  world.RegisterTemplate(kLevelTutorialsTemplate, BuildTutorials);
+}
+
+}  // namespace Palvenor::Game::Tutorials
