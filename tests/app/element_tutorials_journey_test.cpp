@@ -159,7 +159,7 @@ class ElementTutorialJourney
 
 TEST_P(ElementTutorialJourney, FollowingTheHandCompletesTheTutorialOnce) {
   const auto& [row, seed] = GetParam();
-  TempFolder folder;
+  Engine::Testing::TempFolder folder;
   const fs::path save = folder.Path() / "save.json";
   {
     Json store{

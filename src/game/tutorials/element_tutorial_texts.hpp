@@ -131,16 +131,17 @@ inline constexpr Translations ConnectedStones{
     "Задень каждый камень этой цепи, и вся цепь разобьётся разом!",
     "¡Golpea cada piedra de esta cadena y se romperá entera!"};
 inline constexpr Translations Crystals{
-    "These gems are frozen in crystal. Match them to break the crystal!",
-    "Ces gemmes sont prises dans le cristal. Aligne-les pour le briser !",
-    "Diese Steine stecken in Kristall. Kombiniere sie, um ihn zu zerbrechen!",
-    "Эти камни вмёрзли в кристалл. Собери их, чтобы разбить его!",
-    "Estas gemas están en cristal. ¡Combínalas para romperlo!"};
+    "Crystal tiles lie under these gems. Match the gems to collect the tiles!",
+    "Des dalles de cristal sont sous ces gemmes. Aligne les gemmes pour les récupérer !",
+    "Unter diesen Steinen liegen Kristallfliesen. Kombiniere die Steine, um sie zu sammeln!",
+    "Под этими камнями кристальные плитки. Собирай камни, чтобы забрать плитки!",
+    "Bajo estas gemas hay baldosas de cristal. ¡Combina las gemas para recogerlas!"};
 inline constexpr Translations CrystalsSwap{
-    "Swap these two gems to break a crystal!", "Échange ces deux gemmes pour briser un cristal !",
-    "Tausche diese zwei Steine, um einen Kristall zu zerbrechen!",
-    "Поменяй эти два камня, чтобы разбить кристалл!",
-    "¡Cambia estas dos gemas para romper un cristal!"};
+    "Swap these two gems to match on a crystal tile!",
+    "Échange ces deux gemmes pour aligner sur une dalle de cristal !",
+    "Tausche diese zwei Steine für eine Reihe auf einer Kristallfliese!",
+    "Поменяй эти два камня, чтобы собрать ряд на кристальной плитке!",
+    "¡Cambia estas dos gemas para combinar sobre una baldosa de cristal!"};
 inline constexpr Translations Bombs{
     "Bombs count down with every move. Match them before they reach zero!",
     "Les bombes décomptent à chaque coup. Aligne-les avant zéro !",

@@ -92,7 +92,7 @@ std::vector<TutorialStep> ColorfulDropTutorial::Steps() const {
   // The hand stands in the column beside the two gems and points at them: from the right
   // as it rests, from the left turned a quarter, and it is given back its own rotation after.
   return {
-      Explain(MiddleBottom, words::ColourDrop, 3, std::move(column), kExplained),
+      Explain(Top, words::ColourDrop, 3, std::move(column), kExplained),
       SwapStep{.text = {Top, words::ColourDropPaint},
                .raised = {Pulsing(5, 4), Pulsing(6, 4), Pulsing(7, 4), Pulsing(7, 3)},
                .handFrom = {8, 3},
