@@ -132,6 +132,12 @@ Engine::Task<> TutorialBase::RunSwap(Engine::Ref<TutorialManager> manager, SwapS
   RaiseAll(*manager, step.raised);
   SetText(*manager, step.text);
   if (step.attachTurnHandler) AttachTurnHandler(*manager);
+  // A step that turns the hand gives it back its own rotation when it ends.
+  if (step.handRotation && !rotationSaved_) {
+    originalRotation_ = manager->Handle->GetTransform().LocalRotation();
+    rotationSaved_ = true;
+  }
+  const bool turnsHand = step.handRotation.has_value();
   const auto timedOut = [&] {
     return step.timeout && world.Time() - stepStartTime > *step.timeout;
   };
@@ -147,6 +153,10 @@ Engine::Task<> TutorialBase::RunSwap(Engine::Ref<TutorialManager> manager, SwapS
     co_await Engine::Delay(kHandCycleSeconds, token);
   }
   ApplyEnd(*manager, step.end, step.text.at);
+  if (turnsHand && rotationSaved_) {
+    manager->Handle->GetTransform().SetLocalRotation(originalRotation_);
+    rotationSaved_ = false;
+  }
 }
 
 Engine::Task<> TutorialBase::RunExplanation(Engine::Ref<TutorialManager> manager,

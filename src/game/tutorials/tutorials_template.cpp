@@ -12,6 +12,7 @@
 #include "game/play/game_scene.hpp"
 #include "game/play/play_layout.hpp"
 #include "game/skin/skin.hpp"
+#include "game/tutorials/element_tutorials.hpp"
 #include "game/tutorials/level_tutorials.hpp"
 #include "game/tutorials/tutorial_manager.hpp"
 
@@ -58,10 +59,38 @@ Engine::Ref<TutorialBase> Add(GameObject& root, int level) {
 // In priority order. The Cross tutorial runs on the Cross booster's start level, which the data
 // migration of old players also reads.
 constexpr Shipped kShipped[] = {
-    {1, &Add<StartTutorial>},          {4, &Add<LineBonusTutorial>},
-    {5, &Add<BombBonusTutorial>},      {6, &Add<LollipopHelperTutorial>},
-    {8, &Add<ColorBombBonusTutorial>}, {11, &Add<BombHelperTutorial>},
+    {1, &Add<StartTutorial>},
+    {4, &Add<LineBonusTutorial>},
+    {5, &Add<BombBonusTutorial>},
+    {6, &Add<LollipopHelperTutorial>},
+    {8, &Add<ColorBombBonusTutorial>},
+    {11, &Add<BombHelperTutorial>},
     {21, &Add<CrossHelperTutorial>},
+    // The board elements, each on the first level that has it.
+    {13, &Add<UnderLayerTutorial>},
+    {17, &Add<LayerBlockTutorial>},
+    {23, &Add<DropTutorial>},
+    {26, &Add<CrystalUnderGemTutorial>},
+    {29, &Add<BallTutorial>},
+    {32, &Add<AmberTutorial>},
+    {35, &Add<MulticolorBoxTutorial>},
+    {38, &Add<WaterLillyTutorial>},
+    {41, &Add<DropGeneratorTutorial>},
+    {44, &Add<LampTutorial>},
+    {47, &Add<PoisonedIceTutorial>},
+    {50, &Add<ItemsGeneratorTutorial>},
+    {53, &Add<ColorfulDropTutorial>},
+    {56, &Add<GemBombTutorial>},
+    {59, &Add<ColorGenTutorial>},
+    {62, &Add<KeyPathTutorial>},
+    {65, &Add<LampGeneratorTutorial>},
+    {68, &Add<ScarabsTutorial>},
+    {71, &Add<ConnectedObsTutorial>},
+    {74, &Add<SyrupGeneratorTutorial>},
+    {77, &Add<LinkedObsTutorial>},
+    {80, &Add<RBGenTutorial>},
+    {83, &Add<NMGeneratorTutorial>},
+    {86, &Add<MovablelillyTutorial>},
 };
 
 // Over the HUD or the booster row, reaching out to the screen's edges but not over the board,
