@@ -59,7 +59,8 @@ const std::vector<std::string> kBoardSounds = {
     // The 2x2 blocks.
     "BigBombBox", "NMCollectableGenerator", "LampGenerator", "UnbreakableCollection",
     // The linked groups and the key path.
-    "ConnectedObs", "LinkedObs", "KeyPath", "KeyPathKey"};
+    "ConnectedObs", "LinkedObs", "LinkedObsLayer2", "LinkedObsLayer3", "LinkedObsLayer4",
+    "LinkedObsLayer5", "KeyPath", "KeyPathKey"};
 
 ColorPools EachColor(GameObject& holder, int size, std::string (*templateOf)(CandyColor)) {
   ColorPools pools;
