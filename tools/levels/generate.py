@@ -53,6 +53,9 @@ COLLECTABLES = ["Cherry", "Watermelon", "Ball", "MultilayerCollectableLayer1",
 BY_BOTTOM = ("Cherry", "Watermelon")
 ELEMENTS = ["Ice", "Ice2", "PoisonedIce", "Honey", "Syrup1", "Syrup2", "RainbowTile1", "RainbowTile2"]
 SPECIALS = ["{}CandyHorizontalStriped", "{}CandyVerticalStriped", "{}CandyWrapped", "ColorBomb"]
+# Blocks keep out of the top rows, where the refill comes in: a row of them there would starve the
+# board below.
+FIRST_BLOCK_ROW = 2
 # The families a board draws from; each board takes several of them.
 FAMILIES = ["elements", "conveyors", "holes", "blocks", "lasting", "big", "linked", "keypath",
             "collectables", "lamps", "bombs", "scarabs", "specials"]
@@ -133,7 +136,7 @@ def add_big(board, lasting):
             color = board.color()
             kind = kind.format(color)
             board.collection_colors.add(color)
-        rows = [board.height - 2] if lasting else list(range(board.height - 1))
+        rows = [board.height - 2] if lasting else list(range(FIRST_BLOCK_ROW, board.height - 1))
         spots = [(x, y) for y in rows for x in range(board.width - 1)
                  if all(board.free(x + dx, y + dy) and board.element[y + dy][x + dx] is None
                         for dx in (0, 1) for dy in (0, 1))
@@ -157,7 +160,7 @@ def add_lasting(board, kinds):
         y = board.height - 1
         while y >= 0 and (board.hole[y][x] or board.lasting[y][x]):
             y -= 1
-        if y >= 1 and board.free(x, y):
+        if y >= FIRST_BLOCK_ROW and board.free(x, y):
             board.put(x, y, rng.choice(kinds))
             board.lasting[y][x] = True
 
@@ -166,7 +169,7 @@ def add_group(board, kinds, size, first=None, last=None):
     """An orthogonal chain of blocks off conveyors, apart from other fixed cells."""
     rng = board.rng
     for _ in range(30):
-        x, y = rng.randrange(board.width), rng.randrange(board.height)
+        x, y = rng.randrange(board.width), rng.randrange(FIRST_BLOCK_ROW, board.height)
         chain = [(x, y)]
         while len(chain) < size:
             cx, cy = chain[-1]
@@ -176,7 +179,7 @@ def add_group(board, kinds, size, first=None, last=None):
                 break
             chain.append(rng.choice(steps))
         if len(chain) == size and all(
-                board.free(cx, cy) and not any(board.fixed[ny][nx] for nx, ny in neighbours(board, cx, cy))
+                board.free(cx, cy) and cy >= FIRST_BLOCK_ROW and not any(board.fixed[ny][nx] for nx, ny in neighbours(board, cx, cy))
                 for cx, cy in chain):
             for i, (cx, cy) in enumerate(chain):
                 kind = first if i == 0 and first else last if i == size - 1 and last else rng.choice(kinds)
@@ -253,7 +256,7 @@ def draw_board(rng, number):
         def block():
             kind = rng.choice(BREAKABLE + COLOR_BOX)
             return kind.format(board.color()) if "{}" in kind else kind
-        scatter(board, block, rng.randint(2, 6))
+        scatter(board, block, rng.randint(2, 6), where=lambda x, y: y >= FIRST_BLOCK_ROW)
     if "collectables" in families:
         def collectable():
             kind = rng.choice(COLLECTABLES)
