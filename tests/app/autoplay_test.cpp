@@ -1,6 +1,7 @@
 // A few seeded games of the real game, played to their end by the random player on a plain, a
 // holed and a belted board, one with scarabs and bomb gems, and boards of each family of board
-// elements: none logs an error, breaks a rule of the board at rest or gets stuck.
+// elements, and generated boards that mix many mechanics: none logs an error, breaks a rule of the
+// board at rest or gets stuck.
 
 #include <gtest/gtest.h>
 
@@ -13,20 +14,24 @@ namespace {
 
 constexpr int kGamesPerBoard = 3;
 
-class AutoplayRun : public ::testing::TestWithParam<int> {};
-
-TEST_P(AutoplayRun, EveryGameEndsWithoutAnError) {
+void ExpectCleanGames(int level, const char* levelsFolder, int games) {
   App::AutoplayOptions options;
   options.bot = App::BotKind::Random;
-  options.resourceFolders = {LUMIRADEL_AUTOPLAY_LEVELS_DIR, LUMIRADEL_RESOURCES_DIR};
-  for (std::uint64_t seed = 0; seed < kGamesPerBoard; ++seed) {
-    const auto game = App::PlayGame(GetParam(), seed, options);
+  options.resourceFolders = {levelsFolder, LUMIRADEL_RESOURCES_DIR};
+  for (std::uint64_t seed = 0; seed < static_cast<std::uint64_t>(games); ++seed) {
+    const auto game = App::PlayGame(level, seed, options);
     std::string errors;
     for (const auto& error : game.errors) errors += error + "\n";
     EXPECT_TRUE(game.errors.empty()) << "seed " << seed << ":\n" << errors;
     EXPECT_TRUE(game.ended) << "seed " << seed << (game.stuck ? " got stuck" : "");
     EXPECT_GT(game.moves, 0) << "seed " << seed;
   }
+}
+
+class AutoplayRun : public ::testing::TestWithParam<int> {};
+
+TEST_P(AutoplayRun, EveryGameEndsWithoutAnError) {
+  ExpectCleanGames(GetParam(), LUMIRADEL_AUTOPLAY_LEVELS_DIR, kGamesPerBoard);
 }
 
 std::string BoardName(const ::testing::TestParamInfo<int>& info) {
@@ -49,6 +54,15 @@ std::string MechanicBoardName(const ::testing::TestParamInfo<int>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Mechanics, AutoplayRun, ::testing::Values(13, 14, 21, 22, 23, 24),
                          MechanicBoardName);
+
+// Boards of the level generator, from the seed the build gives it.
+class MixedBoardRun : public ::testing::TestWithParam<int> {};
+
+TEST_P(MixedBoardRun, EveryGameEndsWithoutAnError) {
+  ExpectCleanGames(GetParam(), LUMIRADEL_MIXED_LEVELS_DIR, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Generated, MixedBoardRun, ::testing::Range(1, LUMIRADEL_MIXED_BOARDS + 1));
 
 }  // namespace
 }  // namespace Palvenor::Testing

@@ -190,6 +190,9 @@ class GameBoard final : public Engine::Component {
   void RegenerateLevel();
   // Reshuffles until something is playable (or the attempts run out), then publishes the list.
   void CheckExistenceOfPossibleSwaps();
+  // For cells changed while the board rests outside a turn: the moves are found again, and the
+  // board is reshuffled when none is left.
+  void RecheckMovesAtRest();
 
   // Touch input and swaps. Once a frame in normal play: a press picks a piece, a drag onto a
   // neighbour swaps, combines or bounces back.

@@ -147,8 +147,16 @@ void GameBoard::SlidePair(Engine::GameObject& selected, Engine::GameObject& hit,
                           std::function<void()> arrived) {
   SetPieceSortingOrder(selected, kLiftedSortingOrder);
   auto& tweens = GetWorld().Tweens();
-  const glm::vec2 from = selected.GetTransform().Position();
-  const glm::vec2 to = hit.GetTransform().Position();
+  // Each goes to the other's cell centre, not to where the other is drawn: a picture still off
+  // its cell, such as a bomb gem in a warning hop, would hand its offset on for good.
+  auto centreOf = [&](const Engine::GameObject& piece) {
+    const int index = IndexOf(&piece);
+    return index >= 0 && static_cast<std::size_t>(index) < tilePositions.size()
+               ? tilePositions[static_cast<std::size_t>(index)]
+               : piece.GetTransform().Position();
+  };
+  const glm::vec2 from = centreOf(selected);
+  const glm::vec2 to = centreOf(hit);
   // The exchange takes over from any motion still on either picture, such as a warning hop.
   tweens.Kill(selected);
   tweens.Kill(hit);
@@ -200,7 +208,11 @@ void GameBoard::StartValidSwap(Engine::GameObject& selected, Engine::GameObject&
 
 Engine::Task<> GameBoard::MatchAfterSwap(Engine::CancellationToken level) {
   const bool cleared = co_await HandleMatches(true);
-  if (!cleared && !level.IsCancelled()) inputLocked = false;
+  if (cleared || level.IsCancelled()) co_return;
+  // The swap's line went while the pieces slid (a generator converted one of them): the board
+  // rests again, with the moves of its cells as they are now.
+  RecheckMovesAtRest();
+  inputLocked = false;
 }
 
 // Both pieces slide to each other's cell and back; nothing changes cells.

@@ -244,4 +244,9 @@ void GameBoard::CheckExistenceOfPossibleSwaps() {
   DetectAndPublishSwaps();
 }
 
+void GameBoard::RecheckMovesAtRest() {
+  DetectAndPublishSwaps();
+  CheckExistenceOfPossibleSwaps();
+}
+
 }  // namespace Palvenor::Game::Common

@@ -117,6 +117,41 @@ TEST_F(BoardInput, AValidSwapSpendsTheMoveAndRaisesTheTurnBeforeThePiecesArrive)
   EXPECT_EQ(turns, 1);
 }
 
+// Found by autoplay: a bomb gem dragged in the middle of its warning hop handed the height of the
+// hop to the piece it swapped with, which stayed drawn above its cell.
+TEST_F(BoardInput, ASwapEndsBothPiecesInTheirCellsWhereverTheyWereDrawn) {
+  play.Build(kBoard);
+  Engine::GameObject* dragged = at(3, 2);
+  Engine::GameObject* other = at(2, 2);
+  dragged->GetTransform().SetPosition(centre(3, 2) + glm::vec2{0, PlayWorld::kCell / 5});
+  play.Drag(3, 2, 2, 2);
+  play.Run(PlayWorld::kSwap + 0.05);
+  EXPECT_EQ(at(3, 2), other);
+  EXPECT_EQ(other->GetTransform().Position(), centre(3, 2));
+}
+
+// Found by autoplay: a generator converted a piece of the swap's line while the pieces slid, and
+// the board then rested with the moves of its cells before the change, none of which it took.
+TEST_F(BoardInput, ASwapWhoseLineWentMeanwhileLeavesTheMovesOfTheBoardAsItIs) {
+  play.Build(kBoard);
+  play.Drag(3, 2, 2, 2);
+  // The red at 0,2 changes places with the green above it, as a conversion would change it.
+  Engine::GameObject* red = at(0, 2);
+  Engine::GameObject* green = at(0, 1);
+  board().SetTile(green, 0, 2);
+  board().SetTile(red, 0, 1);
+  play.Run(PlayWorld::kSwap + 0.05);
+  EXPECT_EQ(board().gameState.collectedCandies[CandyColor::Red], 0) << "no line is left";
+  EXPECT_FALSE(board().inputLocked);
+  Common::HintGroups groups;
+  const auto fresh = board().DetectPossibleSwaps(groups);
+  ASSERT_EQ(board().possibleSwaps.size(), fresh.size());
+  for (std::size_t i = 0; i < fresh.size(); ++i) {
+    EXPECT_EQ(board().possibleSwaps[i].tileA.TryGet(), fresh[i].tileA.TryGet()) << i;
+    EXPECT_EQ(board().possibleSwaps[i].tileB.TryGet(), fresh[i].tileB.TryGet()) << i;
+  }
+}
+
 TEST_F(BoardInput, OnlyAMoveOfAMovesLevelSpendsAndTheCounterStopsAtZero) {
   struct Case {
     Common::LimitType limitType;

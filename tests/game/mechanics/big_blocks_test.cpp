@@ -230,6 +230,41 @@ TEST_F(BigBlocks2x2, AGeneratorConvertsItsPicksLaterButLeavesAPickClearedMeanwhi
   EXPECT_EQ(products, 2);
 }
 
+// Found by autoplay on a board of every 2x2 block: the conversion came after the board was at
+// rest, which went on offering the moves of the candies that had been converted, and never
+// reshuffled once none was left.
+TEST_F(BigBlocks2x2, AConversionAtRestGivesTheBoardTheMovesOfItsNewCells) {
+  const std::vector<std::string> rows = {"R R G R R G",  //
+                                         "G G R G G R",  //
+                                         "B Y B Y Y B",  //
+                                         "Y B Y B B Y",  //
+                                         "O P O P O P"};
+  Common::Level level = LevelFromText(rows);
+  for (const auto& [x, y] : {std::pair{2, 2}, {3, 2}, {2, 3}, {3, 3}}) {
+    auto block = std::make_unique<Common::SpecialBlockTile>();
+    block->type = LampGenerator;
+    level.tiles[x + y * level.width] = std::move(block);
+  }
+  world.Build(std::move(level));
+  Board().tilePool->cherryPool = product;
+  world.Step();
+  for (int turn = 0; turn < Common::FillUpSteps(LampGenerator); ++turn) {
+    HitFromAbove(2, 2);
+    EndTurn();
+  }
+  Board().RecheckMovesAtRest();
+  ASSERT_FALSE(Board().possibleSwaps.empty());
+  world.Run(M::PickAndConvertMechanic::kConversionDelay + 0.1);
+
+  Common::HintGroups groups;
+  const auto fresh = Board().DetectPossibleSwaps(groups);
+  ASSERT_EQ(Board().possibleSwaps.size(), fresh.size());
+  for (std::size_t i = 0; i < fresh.size(); ++i) {
+    EXPECT_EQ(Board().possibleSwaps[i].tileA.TryGet(), fresh[i].tileA.TryGet()) << i;
+    EXPECT_EQ(Board().possibleSwaps[i].tileB.TryGet(), fresh[i].tileB.TryGet()) << i;
+  }
+}
+
 TEST_F(BigBlocks2x2, AMulticolourBoxOpensAPartPerColourAndCausingPieceOfAResolution) {
   // Parts: Red, Red, Blue, Green.
   Build({{MultiColorBox, {2, 1}}});

@@ -215,6 +215,7 @@ void PickAndConvertMechanic::Release(GameBoard& gameBoard, Tile&, const std::vec
                                            change = change ? *change : PoolRef()] {
     auto* live = board.TryGet();
     if (!live) return;
+    bool converted = false;
     for (const Pick& pick : pending) {
       Tile* tile = pick.tile.TryGet();
       // A pick cleared meanwhile went back to its pool, and may stand elsewhere in a new use:
@@ -238,7 +239,11 @@ void PickAndConvertMechanic::Release(GameBoard& gameBoard, Tile&, const std::vec
       live->tiles[index] = PieceRef(made);
       GameBoard::ReturnToPool(old);
       TakeFromPool(change, live->tilePositions[index]);
+      converted = true;
     }
+    // The board may have come to rest before the conversion: its moves are those of the changed
+    // board, reshuffled when none is left. A turn still running finds them itself.
+    if (converted && !live->isGravityInProgress && !live->inputLocked) live->RecheckMovesAtRest();
   });
 }
 
