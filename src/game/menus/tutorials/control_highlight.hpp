@@ -14,8 +14,9 @@ class ControlHighlight {
  public:
   static constexpr const char* kSortingLayer = "UI";
   static constexpr int kSortingOrder = 1;
-  // Where the hand's fingertip rests against the control, from the control's centre.
-  static constexpr glm::vec2 kHandOffset{-30, -40};
+  // Where the hand's fingertip rests, at the control's left rim: the hand covers neither the
+  // control nor its caption below it.
+  static constexpr glm::vec2 kHandOffset{-66, -6};
   // Where the words' centre stands from the control's centre: below and to the left of it, clear
   // of the control and of the hand.
   static constexpr glm::vec2 kWordsOffset{-530, -380};
