@@ -110,8 +110,11 @@ TEST(HomeScreenApp, PlayOpensThePreLevelPopupOfTheNextLevelUpToTheLastLevel) {
   }
   {
     // Past the last level, the last one is offered again.
-    // The bonus rush's introduction, due from its start level on, was seen already.
-    Menu menu(folder, {{"next_level", 40}, {"BonusRush_FirstTime", 1}});
+    // The bonus rush's introduction, due from its start level on, and the season pass's tour
+    // were seen already.
+    Menu menu(
+        folder,
+        {{"next_level", 40}, {"BonusRush_FirstTime", 1}, {"SeasonPass_Tutorial_Completed", 1}});
     const int last = Game::Common::PuzzleMatchManager::instance->gameConfig.levelsCount;
     EXPECT_TRUE(menu.HasText(fmt::format("Level {}", last)));
     auto tapped = menu.Tap("Play");

@@ -135,7 +135,12 @@ TEST(MetaRushScreen, ThreeAdsADayPayTheirPrizesAndTheQuotaComesBackTomorrow) {
 
 TEST(MetaRushScreen, ARushRunsFromItsIntroductionThroughWinsToItsPayoutAndRestart) {
   const Engine::Testing::TempFolder folder;
-  RushMenu menu(folder, {{"next_level", 26}});
+  // The rewarded ads' tour, due at this level, and the season pass's, due once the wins start a
+  // season, were seen already.
+  RushMenu menu(folder, {{"next_level", 26},
+                         {"SeasonPass_Tutorial_Completed", 1},
+                         {"RewardedAdTutorial_on_start_after", 1},
+                         {"RewardedAdTutorial_has_not_booster", 1}});
   EXPECT_EQ(menu.Popups(), json::array({"BonusRushPopup"}));
   EXPECT_TRUE(menu.Shows("Make striped gems")) << menu.answer["texts"].dump();
   EXPECT_TRUE(menu.Shows("0/4"));

@@ -28,8 +28,8 @@ using namespace std::chrono_literals;
 
 const Engine::WallTime kMidJanuary = std::chrono::sys_days{std::chrono::year{2027} / 1 / 15} + 10h;
 
-// The game at the home screen on a save in the middle of a season (the configuration's first
-// steps need 3 stars each), with today's daily bonus taken.
+// The game at the home screen on a save in the middle of a season (the configuration's first step
+// needs no star, the next ones 3 each), with today's daily bonus taken and the tours seen.
 class SeasonGame {
  public:
   SeasonGame(const Engine::Testing::TempFolder& folder, json save,
@@ -41,7 +41,9 @@ class SeasonGame {
         {"num_coins", 100},
         {"SeasonPass_SeasonNumber", 1},
         {"SeasonPass_EndDateTicks", Engine::TicksText(Engine::FirstDayOfNextMonth(now))},
-        {"SeasonPass_Tutorial_Completed", 1}};
+        {"SeasonPass_Tutorial_Completed", 1},
+        {"RewardedAdTutorial_on_start_after", 1},
+        {"RewardedAdTutorial_has_not_booster", 1}};
     if (std::ifstream in(path_); in) progress = json::parse(in);
     progress.update(save);
     progress["date_last_played"] = Game::DailyBonusService::FormatDate(Engine::StartOfDay(now));
@@ -92,8 +94,8 @@ class SeasonGame {
 TEST(SeasonPassScreen, ClaimsBothTracksOnceAcrossARestartAndTheSeasonsEndPaysTheRest) {
   const Engine::Testing::TempFolder folder;
   {
-    // Seven stars: steps 1 and 2 cleared, one star into step 3.
-    SeasonGame game(folder, {{"SeasonPass_Progress", 7}, {"SeasonPass_SeenProgress", 7}});
+    // Four stars: steps 1 and 2 cleared, one star into step 3.
+    SeasonGame game(folder, {{"SeasonPass_Progress", 4}, {"SeasonPass_SeenProgress", 4}});
     EXPECT_TRUE(game.HasText("16 days")) << "the button tells the time left";
     EXPECT_TRUE(game.HasText("4")) << "the badge counts two steps on two tracks";
     ASSERT_TRUE(game.Tap("SeasonPass"));
@@ -146,25 +148,25 @@ TEST(SeasonPassScreen, ReplaysTheStarsSinceLastSeenAndShowsAnImpossibleSeenTotal
     int seen;
     const char* firstShown;
   };
-  // Seven stars are one into step 3; three seen stars were step 1 cleared and none since.
-  for (const Case c : {Case{3, "0/3"}, Case{9, "1/3"}, Case{500, "1/3"}}) {
-    SeasonGame game(folder, {{"SeasonPass_Progress", 7}, {"SeasonPass_SeenProgress", c.seen}});
+  // Four stars are one into step 3; no seen star was step 1 cleared and none since.
+  for (const Case c : {Case{0, "0/3"}, Case{9, "1/3"}, Case{500, "1/3"}}) {
+    SeasonGame game(folder, {{"SeasonPass_Progress", 4}, {"SeasonPass_SeenProgress", c.seen}});
     game.OpenSeasonPass();
     game.Do("wait 0.4");
     EXPECT_TRUE(game.HasText(c.firstShown)) << "seen " << c.seen;
-    EXPECT_EQ(game.ClearedShown(), c.seen == 3 ? "1" : "2") << "seen " << c.seen;
-    if (c.seen > 7) EXPECT_EQ(game.Store()["SeasonPass_SeenProgress"], 7) << "seen " << c.seen;
+    EXPECT_EQ(game.ClearedShown(), c.seen == 0 ? "1" : "2") << "seen " << c.seen;
+    if (c.seen > 4) EXPECT_EQ(game.Store()["SeasonPass_SeenProgress"], 4) << "seen " << c.seen;
     game.Do("wait 6");
     EXPECT_TRUE(game.HasText("1/3")) << "seen " << c.seen;
     EXPECT_EQ(game.ClearedShown(), "2") << "seen " << c.seen;
-    EXPECT_EQ(game.Store()["SeasonPass_SeenProgress"], 7) << "seen " << c.seen;
+    EXPECT_EQ(game.Store()["SeasonPass_SeenProgress"], 4) << "seen " << c.seen;
     EXPECT_TRUE(game.answer["errors"].empty()) << game.answer["errors"].dump();
   }
 }
 
 TEST(SeasonPassScreen, TheHelpPopupClosesOnlyOnceItsFiveStepsAreShown) {
   const Engine::Testing::TempFolder folder;
-  SeasonGame game(folder, {{"SeasonPass_Progress", 7}, {"SeasonPass_SeenProgress", 7}});
+  SeasonGame game(folder, {{"SeasonPass_Progress", 4}, {"SeasonPass_SeenProgress", 4}});
   game.OpenSeasonPass();
   game.Do("wait 1");
   ASSERT_TRUE(game.Tap("ProgressBar"));
@@ -181,11 +183,13 @@ TEST(SeasonPassScreen, TheHelpPopupClosesOnlyOnceItsFiveStepsAreShown) {
 
 TEST(SeasonPassScreen, TheButtonWigglesOnlyWhilePrizesWait) {
   const Engine::Testing::TempFolder folder;
-  for (const int stars : {0, 7}) {
+  // With no star the first step is cleared all the same; its two prizes taken, none waits.
+  for (const int stars : {0, 4}) {
+    const char* taken = stars > 0 ? "[]" : "[1]";
     SeasonGame game(folder, {{"SeasonPass_Progress", stars},
                              {"SeasonPass_SeenProgress", stars},
-                             {"SeasonPass_ReceivedFreeReward", "[]"},
-                             {"SeasonPass_ReceivedPassReward", "[]"}});
+                             {"SeasonPass_ReceivedFreeReward", taken},
+                             {"SeasonPass_ReceivedPassReward", taken}});
     auto* button = game.World().FindObjectOfType<Game::Popups::SeasonPassButton>();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->IsWiggleScheduled(), stars > 0);

@@ -38,13 +38,14 @@ import home  # noqa: E402
 import kit  # noqa: E402
 import linked_art  # noqa: E402
 import meta_daily  # noqa: E402
+import meta_tour_art  # noqa: E402
 import play_ui  # noqa: E402
 import rush_art  # noqa: E402
 import season_art  # noqa: E402
 import synth  # noqa: E402
 import tutorial_art  # noqa: E402
 
-GENERATORS = (kit, dusk, board, blocks, gems_extra, generators, play_ui, home, bonus_art, garden, linked_art, big_blocks, collectables, season_art, rush_art, meta_daily, tutorial_art)  # each has sprites() -> {name: svg text}
+GENERATORS = (kit, dusk, board, blocks, gems_extra, generators, play_ui, home, bonus_art, garden, linked_art, big_blocks, collectables, season_art, rush_art, meta_daily, tutorial_art, meta_tour_art)  # each has sprites() -> {name: svg text}
 CACHE_FILE = ".build-cache.json"
 FONT_NAME = "Comfortaa-Bold.ttf"
 FONT_FALLBACK = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"

@@ -74,6 +74,8 @@ Engine::Task<> MenuSceneHomeScreen::RunSequence() {
   co_await CheckDailyBonusAsync();
   co_await HandleBonusRush();
   co_await WaitUntilShown();
+  if (auto* tour = seasonPassTutorial.TryGet()) co_await tour->StartTutorial();
+  co_await WaitUntilShown();
   if (auto* season = SeasonPassManager::Instance.TryGet()) co_await season->CheckEndOfSeason();
 }
 
@@ -244,10 +246,14 @@ Engine::Task<> MenuSceneHomeScreen::CheckRewardedAdTutorial() {
     scroll->StopMovement();
     scroll->SetEnabled(false);
   }
-  // No rewarded-ad tutorial is shown from the menu, so the check always ends empty-handed and
-  // clears the guard, and the next activation checks again.
-  *adTutorialShown_ = false;
-  co_await Engine::CompletedTask();
+  if (auto* tour = rewardedAdTutorial.TryGet()) {
+    // The guard is the tutorial's: the check clears it when no trigger fired.
+    tour->ShownInCurrentSession = true;
+    co_await tour->CheckTutorial();
+    *adTutorialShown_ = tour->ShownInCurrentSession;
+  } else {
+    *adTutorialShown_ = false;
+  }
   if (auto* again = mainMenuScrollRect.TryGet()) again->SetEnabled(true);
 }
 

@@ -2,7 +2,8 @@
 // The home screen of the menu scene, where the player lands after boot and after every level.
 // Each time it becomes active it takes the next level to play from the store, refreshes its
 // widgets and runs the start-up sequence of the meta features, each step awaited before the
-// next: the daily bonus, the bonus rush's introduction and payout, and the season's end. One run
+// next: the daily bonus with the rewarded-ad tutorial, the bonus rush's introduction and payout,
+// the season-pass tutorial and the season's end. One run
 // goes on at a time, and a run waits while the home screen is hidden, so no popup of it opens
 // over level play and no prize is paid twice. It starts the next level from its play button or,
 // for a brand-new player, straight from the boot.
@@ -18,6 +19,8 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/transient.hpp"
 #include "game/core/base_scene.hpp"
+#include "game/menus/tutorials/rewarded_ad_tutorial.hpp"
+#include "game/menus/tutorials/season_pass_tutorial.hpp"
 
 namespace Palvenor::Game {
 
@@ -45,6 +48,9 @@ class MenuSceneHomeScreen : public Engine::Component {
   // Locked while the rewarded-ad tutorial runs.
   Engine::Ref<Engine::ScrollRect> mainMenuScrollRect;
   Engine::Ref<Engine::GameObject> seasonPassButton;
+  // The tours of the season pass and of the rewarded ads; without them the sequence skips them.
+  Engine::Ref<Tutorials::SeasonPassTutorial> seasonPassTutorial;
+  Engine::Ref<Tutorials::RewardedAdTutorial> rewardedAdTutorial;
   // Side buttons of features with a popup of their own; each shows only once its popup exists.
   Engine::Ref<Engine::GameObject> dailyBonusButton;
   Engine::Ref<Engine::GameObject> spinWheelButton;

@@ -26,6 +26,7 @@
 #include "game/menus/season_pass/season_pass_popup.hpp"
 #include "game/menus/settings_popup.hpp"
 #include "game/menus/spin_wheel/spin_wheel_popup.hpp"
+#include "game/menus/tutorials/home_tours.hpp"
 #include "game/skin/skin.hpp"
 
 namespace Palvenor::Game {
@@ -376,6 +377,9 @@ GameObject& BuildMenuCanvas(GameObject& canvas, MenuScene& scene) {
   auto& map = LevelMapPage(pages);
   pager.onGlideStarted.AddPersistent(glideSound, &Core::PlaySound::Play, std::string(kGlideSound));
   TabBar(area, pager, menu);
+  auto& homeScreen = *home.GetComponent<MenuSceneHomeScreen>();
+  if (auto* ads = home.GetComponentInChildren<RewardedAdWidget>(true))
+    BuildHomeTours(area, homeScreen, *ads);
   home.SetActive(true);
   return map;
 }

@@ -12,6 +12,7 @@
 #include "game/core/tooltip.hpp"
 #include "game/menus/season_pass/season_pass_help_popup.hpp"
 #include "game/menus/season_pass/season_pass_texts.hpp"
+#include "game/menus/tutorials/season_pass_tutorial.hpp"
 #include "game/meta/season_pass/season_pass_manager.hpp"
 #include "game/play/popups/reward_popup.hpp"
 #include "game/player/puzzle_match_manager.hpp"
@@ -324,16 +325,25 @@ Engine::Task<> SeasonPassPopup::RunTutorial() {
   Engine::Ref<Engine::GameObject> freeArrow(first->GetFreeRewardButtonTutorialArrow());
   Engine::Ref<Engine::GameObject> passCell(first->GetPassRewardButton());
   Engine::Ref<Engine::GameObject> passArrow(first->GetPassRewardButtonTutorialArrow());
+  // The tour is about claiming the first garden prize: without one to claim it has no start.
+  auto* pass = Common::SeasonPassManager::Instance.TryGet();
+  auto* freeButton = freeCell ? freeCell->GetComponent<Engine::Button>() : nullptr;
+  if (!pass || !freeButton || pass->ClearedLevels.Value() < 1 || pass->IsRewardFreeReceived(1))
+    co_return;
   if (auto* cell = freeCell.TryGet()) RaiseForTour(*cell);
   Show(tutorialStep2, true);
   Show(freeArrow, true);
-  co_await Engine::WaitUntil(
-      [this] { return GetWorld().FindObjectOfType<RewardPopup>() != nullptr; }, DestroyToken());
+  const auto rewardShown = [this] { return GetWorld().FindObjectOfType<RewardPopup>() != nullptr; };
+  co_await freeButton->WaitForClick(DestroyToken());
+  // A claim that could not open its reward popup has changed nothing: the tour ends there.
+  for (int frame = 0; frame < kClaimFrames && !rewardShown(); ++frame)
+    co_await Engine::NextFrame(DestroyToken());
   Engine::Ref<RewardPopup> reward(GetWorld().FindObjectOfType<RewardPopup>());
   if (auto* cell = freeCell.TryGet()) LowerAfterTour(*cell);
   Show(tutorialStep2, false);
   Show(freeArrow, false);
-  if (auto* popup = reward.TryGet()) co_await popup->ExecuteDialog();
+  if (!reward) co_return;
+  co_await reward->ExecuteDialog();
 
   Show(tutorialStep3, true);
   Engine::Ref<Engine::GameObject> bar(progressSlider ? &progressSlider->GetGameObject() : nullptr);
@@ -362,7 +372,7 @@ Engine::Task<> SeasonPassPopup::RunTutorial() {
   Show(tutorialStep4, false);
   if (auto* cell = passCell.TryGet()) LowerAfterTour(*cell);
   Show(passArrow, false);
-  Engine::Prefs().SetInt(kTutorialCompletedKey, 1);
+  Tutorials::SeasonPassTutorial::SetTutorialCompleted();
   TooltipBase::CurrentTooltip().SetValue({});
 }
 

@@ -23,8 +23,8 @@ class SeasonPassPopup : public Core::Popup {
   static constexpr const char* kTemplate = "Popups/SeasonPassPopup";
   static constexpr const char* kHelpPopup = "Popups/SeasonPassHelpPopup";
   static constexpr std::string_view LastSeenProgressKey = "SeasonPass_SeenProgress";
-  // Written when the guided tour ends; the season-pass tutorial reads it.
-  static constexpr std::string_view kTutorialCompletedKey = "SeasonPass_Tutorial_Completed";
+  // From the click on the first garden prize until its reward popup must be open.
+  static constexpr int kClaimFrames = 30;
   // Where a row stands after scrolling: this far below the top of the view.
   static constexpr float kRowOffset = 450;
   static constexpr double kFirstPauseSeconds = 1;
@@ -54,6 +54,8 @@ class SeasonPassPopup : public Core::Popup {
   void OnHelpButtonPressed() { ShowHelpPopup().Forget(); }
   Engine::Task<> ShowHelpPopup();
   // The guided tour: the first garden prize, the bar and its help, then the first crown prize.
+  // Ends at once when the first garden prize cannot be claimed, and when its claim opens no
+  // reward popup; only a tour that reached its end marks the tutorial completed.
   Engine::Task<> RunTutorial();
 
   const std::vector<Engine::Ref<SeasonPassLevelPanel>>& Levels() const { return _levels; }

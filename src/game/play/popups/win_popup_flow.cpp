@@ -22,6 +22,7 @@
 #include "game/player/player_keys.hpp"
 #include "game/player/puzzle_match_manager.hpp"
 #include "game/player/reward_view.hpp"
+#include "game/player/rewarded_ad_tutorial_triggers.hpp"
 #include "game/player/rewarded_ads_system.hpp"
 
 namespace Palvenor::Game::Popups {
@@ -33,7 +34,6 @@ using Common::PlayerKeys::StoredNextLevel;
 // The chest opens on the win popup before its prize is shown.
 constexpr double kChestOpenSeconds = 0.45;
 constexpr float kChestPopScale = 1.3f;
-constexpr std::string_view kRewardedAdTutorialOnStartKey = "RewardedAdTutorial_on_start_after";
 
 void StartFirstSeasonIfDue() {
   auto* pass = Common::SeasonPassManager::Instance.TryGet();
@@ -45,23 +45,13 @@ Engine::Task<> ShowLevels() {
     co_await states->ChangeState(StateManager::kLevels);
 }
 
-// The early-game turn of the rewarded-ad tutorial, which the home screen presents.
-bool RewardedAdTutorialDue() {
-  auto* app = Common::PuzzleMatchManager::instance.TryGet();
-  if (!app) return false;
-  const int next = StoredNextLevel();
-  return app->gameConfig.rewardedAdsTutorialStartLevel < next &&
-         next < app->gameConfig.rewardedAdTutorialEndLevel - 1 &&
-         !Engine::Prefs().HasKey(kRewardedAdTutorialOnStartKey) && RewardedAdsSystem::IsAvailable();
-}
-
 // Whether the home screen has something to present before the next level.
 bool HomeScreenHasNews() {
   if (DailyBonusService::IsAvailableAndShownFirstTimeAlready()) return true;
   if (auto* pass = Common::SeasonPassManager::Instance.TryGet();
       pass && pass->CanSeasonStart() && pass->CountOfAvailableRewards.Value() >= 1)
     return true;
-  if (RewardedAdTutorialDue()) return true;
+  if (Common::RewardedAdTutorialTriggers::EarlyGameDue()) return true;
   if (auto* rush = Common::BonusRushManager::Instance.TryGet())
     return (rush->IsBonusRushActive.Value() && rush->EarnedEnoughForNextStep()) ||
            rush->IsBonusRushFirstTimeAvailable();

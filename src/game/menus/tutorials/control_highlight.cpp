@@ -1,0 +1,59 @@
+#include "game/menus/tutorials/control_highlight.hpp"
+
+#include "engine/core/world.hpp"
+
+namespace Palvenor::Game::Tutorials {
+
+void ControlHighlight::Raise(Engine::GameObject& control, Engine::GameObject* overlay,
+                             Engine::GameObject* hand, Engine::GameObject* words) {
+  if (IsRaised()) return;
+  control_ = control;
+  auto& canvas = control.AddComponent<Engine::Canvas>();
+  canvas.overrideSorting = true;
+  canvas.sortingLayer = kSortingLayer;
+  canvas.sortingOrder = kSortingOrder;
+  canvas_ = canvas;
+  // A group that ignores its parents' keeps the control live even under a locked menu.
+  auto& receiver = control.AddComponent<Engine::CanvasGroup>();
+  receiver.ignoreParentGroups = true;
+  receiver.blocksRaycasts = true;
+  receiver.interactable = true;
+  receiver_ = receiver;
+  if (overlay) overlay->SetActive(true);
+  if (hand) hand->SetActive(true);
+  FollowControl(hand, words);
+}
+
+bool ControlHighlight::Lower(Engine::GameObject* overlay, Engine::GameObject* hand) {
+  auto* receiver = receiver_.TryGet();
+  auto* canvas = canvas_.TryGet();
+  if (!receiver || !canvas) return false;
+  receiver->GetWorld().Destroy(*receiver);
+  canvas->GetWorld().Destroy(*canvas);
+  receiver_ = {};
+  canvas_ = {};
+  if (overlay) overlay->SetActive(false);
+  if (hand) hand->SetActive(false);
+  return true;
+}
+
+namespace {
+
+void PlaceBy(const Engine::Transform& target, Engine::GameObject* object, glm::vec2 offset) {
+  auto* parent = object ? object->Parent() : nullptr;
+  if (!parent) return;
+  // The offset is in the control's own units, so it scales with the control.
+  const glm::vec2 at = target.TransformPoint(target.LocalRect().Center() + offset);
+  object->GetTransform().SetLocalPosition(parent->GetTransform().InverseTransformPoint(at));
+}
+
+}  // namespace
+
+void ControlHighlight::FollowControl(Engine::GameObject* hand, Engine::GameObject* words) const {
+  auto* control = control_.TryGet();
+  if (!control || !IsRaised()) return;
+  PlaceBy(control->GetTransform(), hand, kHandOffset);
+  PlaceBy(control->GetTransform(), words, kWordsOffset);
+}
+
+}  // namespace Palvenor::Game::Tutorials

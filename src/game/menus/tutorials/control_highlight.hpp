@@ -1,0 +1,41 @@
+#pragma once
+// Lifts one control of the home screen above a tutorial's dark overlay: the control gets a
+// canvas that sorts on its own, above the overlay, and an input receiver that keeps it tappable
+// whatever the groups above it say. Lowering destroys exactly what was added, receiver first.
+// While a control is lifted the pointing hand follows it, so it stays on the control however the
+// layout moves it.
+
+#include "engine/scene/game_object.hpp"
+#include "engine/ui/canvas.hpp"
+
+namespace Palvenor::Game::Tutorials {
+
+class ControlHighlight {
+ public:
+  static constexpr const char* kSortingLayer = "UI";
+  static constexpr int kSortingOrder = 1;
+  // Where the hand's fingertip rests, at the control's left rim: the hand covers neither the
+  // control nor its caption below it.
+  static constexpr glm::vec2 kHandOffset{-66, -6};
+  // Where the words' centre stands from the control's centre: below and to the left of it, clear
+  // of the control and of the hand.
+  static constexpr glm::vec2 kWordsOffset{-530, -380};
+
+  // Lifts the control and shows the overlay and the hand. Nothing when one is lifted already.
+  void Raise(Engine::GameObject& control, Engine::GameObject* overlay, Engine::GameObject* hand,
+             Engine::GameObject* words = nullptr);
+  // Destroys the added receiver and canvas and hides the overlay and hand; false, doing
+  // nothing, when either added component is already gone.
+  bool Lower(Engine::GameObject* overlay, Engine::GameObject* hand);
+  bool IsRaised() const { return canvas_.TryGet() && receiver_.TryGet(); }
+  // Keeps the hand, and the words when given, by the lifted control; called every frame while it
+  // is lifted.
+  void FollowControl(Engine::GameObject* hand, Engine::GameObject* words = nullptr) const;
+
+ private:
+  Engine::Ref<Engine::GameObject> control_;
+  Engine::Ref<Engine::Canvas> canvas_;
+  Engine::Ref<Engine::CanvasGroup> receiver_;
+};
+
+}  // namespace Palvenor::Game::Tutorials
