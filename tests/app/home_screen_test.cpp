@@ -114,7 +114,7 @@ TEST(HomeScreenApp, PlayOpensThePreLevelPopupOfTheNextLevelUpToTheLastLevel) {
     // were seen already.
     Menu menu(
         folder,
-        {{"next_level", 40}, {"BonusRush_FirstTime", 1}, {"SeasonPass_Tutorial_Completed", 1}});
+        {{"next_level", 125}, {"BonusRush_FirstTime", 1}, {"SeasonPass_Tutorial_Completed", 1}});
     const int last = Game::Common::PuzzleMatchManager::instance->gameConfig.levelsCount;
     EXPECT_TRUE(menu.HasText(fmt::format("Level {}", last)));
     auto tapped = menu.Tap("Play");

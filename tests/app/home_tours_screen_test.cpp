@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 
@@ -42,7 +43,7 @@ class TourGame {
       : path_(folder.Path() / "tours.json") {
     json progress = {
         {"AgreeWithPrivacyPolicy", 1},
-        {"next_level", 15},
+        {"next_level", 28},
         {"num_coins", 100},
         {"SeasonPass_SeasonNumber", 1},
         {"SeasonPass_EndDateTicks", Engine::TicksText(Engine::FirstDayOfNextMonth(kMidJanuary))},
@@ -194,7 +195,7 @@ TEST(HomeTours, TheSeasonPassTourEndsWhenItHasNothingToTourAndComesBackWhenItCan
 TEST(HomeTours, TheRewardedAdTourPointsAtTheButtonUntilItsPopupHasClosed) {
   const Engine::Testing::TempFolder folder;
   {
-    TourGame game(folder, {{"next_level", 20}, {"SeasonPass_Tutorial_Completed", 1}});
+    TourGame game(folder, {{"next_level", 25}, {"SeasonPass_Tutorial_Completed", 1}});
     EXPECT_TRUE(game.Shown("RewardedAdTour"));
     EXPECT_EQ(game.Buttons(), std::vector<std::string>{"FreeGifts"});
     ASSERT_TRUE(game.Tap("FreeGifts"));
@@ -210,7 +211,7 @@ TEST(HomeTours, TheRewardedAdTourPointsAtTheButtonUntilItsPopupHasClosed) {
   }
   {
     // Out of lollipops past the level of all boosters: the second trigger, once.
-    TourGame game(folder, {{"next_level", 22}, {"num_boosters_0", 0}});
+    TourGame game(folder, {{"next_level", 26}, {"num_boosters_0", 0}});
     EXPECT_TRUE(game.Shown("RewardedAdTour"));
     ASSERT_TRUE(game.Tap("FreeGifts"));
     game.Do("wait 1");
@@ -230,6 +231,8 @@ TEST(HomeTours, TheRewardedAdTriggersFireInsideTheirBandWhileAnAdIsLeft) {
   const int start = config.rewardedAdsTutorialStartLevel;
   const int end = config.rewardedAdTutorialEndLevel;
   const int all = config.allBoostersAvailableLevel;
+  // A level past all boosters and inside the band, where both triggers can hold.
+  const int past = std::max(all, start) + 1;
   struct Case {
     const char* what;
     int next;
@@ -241,13 +244,13 @@ TEST(HomeTours, TheRewardedAdTriggersFireInsideTheirBandWhileAnAdIsLeft) {
       {"at the start level", start, false, false, 0, 1, 0, false, false},
       {"inside the band", start + 1, false, false, 3, 3, 0, true, false},
       {"at the last level before the end", end - 1, false, false, 0, 1, 0, false, false},
-      {"early key stored, boosters in stock", all + 1, true, false, 3, 3, 0, false, false},
-      {"no lollipop past all boosters", all + 1, true, false, 0, 3, 0, false, true},
+      {"early key stored, boosters in stock", past, true, false, 3, 3, 0, false, false},
+      {"no lollipop past all boosters", past, true, false, 0, 3, 0, false, true},
       {"no lollipop before all boosters", all, true, false, 0, 3, 0, false, false},
-      {"no switch does not count", all + 1, true, false, 3, 0, 0, false, false},
-      {"both due: the early one first", all + 1, false, false, 0, 3, 0, true, true},
-      {"no ad left today", all + 1, false, false, 0, 3, 3, false, false},
-      {"both keys stored", all + 1, true, true, 0, 3, 0, false, false},
+      {"no switch does not count", past, true, false, 3, 0, 0, false, false},
+      {"both due: the early one first", past, false, false, 0, 3, 0, true, true},
+      {"no ad left today", past, false, false, 0, 3, 3, false, false},
+      {"both keys stored", past, true, true, 0, 3, 0, false, false},
   };
   auto& store = Engine::Prefs();
   for (const auto& c : cases) {

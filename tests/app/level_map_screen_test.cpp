@@ -236,12 +236,12 @@ TEST(LevelMap, ALevelWithoutItsFileShowsAnAlert) {
   std::filesystem::create_directories(folder);
   std::ifstream shipped(std::string(LUMIRADEL_RESOURCES_DIR) + "/game_configuration.json");
   Json config = Json::parse(shipped);
-  config["levelsCount"] = 12;
+  config["levelsCount"] = 121;
   std::ofstream(folder + "game_configuration.json") << config.dump();
 
-  MapScreen map({.nextLevel = 12}, {1080, 1920}, "en", folder);
+  MapScreen map({.nextLevel = 121}, {1080, 1920}, "en", folder);
   auto answer = map.Do("wait 0");
-  auto missing = MapScreen::Named(answer, "Level12");
+  auto missing = MapScreen::Named(answer, "Level121");
   ASSERT_FALSE(missing.is_null()) << answer["buttons"].dump();
   map.Tap(missing);
   answer = map.Do("wait 0.5");
@@ -269,25 +269,28 @@ TEST(LevelMap, ScrollingHidesTheButtonsFarOffScreenOnlyPastTheThreshold) {
   MapScreen map({.nextLevel = 1});
   auto* threshold = map.game.GetWorld().FindObjectOfType<Game::ScrollTresholdEvent>();
   ASSERT_NE(threshold, nullptr);
-  EXPECT_FLOAT_EQ(threshold->magnitudeMinForLevelScroll, 0.2f) << "2 / levelsCount";
+  const int levels = Game::Common::PuzzleMatchManager::instance->gameConfig.levelsCount;
+  const float step = 2.0f / static_cast<float>(levels);
+  EXPECT_FLOAT_EQ(threshold->magnitudeMinForLevelScroll, step) << "2 / levelsCount";
   int passes = 0;
   threshold->onScrollPositionChange.AddListener([&] { ++passes; });
   threshold->lastUpdatedPosition = {0, 0};
-  threshold->OnScrollViewPositionChanged({0, 0.2f});
+  threshold->OnScrollViewPositionChanged({0, step});
   EXPECT_EQ(passes, 0) << "exactly the threshold";
-  threshold->OnScrollViewPositionChanged({0, 0.21f});
+  threshold->OnScrollViewPositionChanged({0, step * 1.05f});
   EXPECT_EQ(passes, 1);
-  threshold->OnScrollViewPositionChanged({0, 0.3f});
+  threshold->OnScrollViewPositionChanged({0, step * 1.5f});
   EXPECT_EQ(passes, 1) << "measured from the last pass";
 
   // The view opens at level 1, at the bottom: the top levels lie off screen and are hidden.
   auto* list = map.game.GetWorld().FindObjectOfType<Game::LevelList>();
   list->OnScrollPositionChange();
   EXPECT_TRUE(map.Button(1).buttonImage->GetGameObject().ActiveSelf());
-  EXPECT_FALSE(map.Button(10).buttonImage->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(map.Button(levels).buttonImage->GetGameObject().ActiveSelf());
   list->scrollRect->SetNormalizedPosition(1, 1);
   map.Do("wait 0.2");
-  EXPECT_TRUE(map.Button(10).buttonImage->GetGameObject().ActiveSelf()) << "the scroll ran a pass";
+  EXPECT_TRUE(map.Button(levels).buttonImage->GetGameObject().ActiveSelf())
+      << "the scroll ran a pass";
   EXPECT_TRUE(map.game.Shot(MapScreen::Picture("level_map_top.png")));
 }
 

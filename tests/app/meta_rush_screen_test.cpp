@@ -137,7 +137,7 @@ TEST(MetaRushScreen, ARushRunsFromItsIntroductionThroughWinsToItsPayoutAndRestar
   const Engine::Testing::TempFolder folder;
   // The rewarded ads' tour, due at this level, and the season pass's, due once the wins start a
   // season, were seen already.
-  RushMenu menu(folder, {{"next_level", 26},
+  RushMenu menu(folder, {{"next_level", 31},
                          {"SeasonPass_Tutorial_Completed", 1},
                          {"RewardedAdTutorial_on_start_after", 1},
                          {"RewardedAdTutorial_has_not_booster", 1}});

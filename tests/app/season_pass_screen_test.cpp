@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 
 #include <fmt/format.h>
@@ -28,8 +29,23 @@ using namespace std::chrono_literals;
 
 const Engine::WallTime kMidJanuary = std::chrono::sys_days{std::chrono::year{2027} / 1 / 15} + 10h;
 
-// The game at the home screen on a save in the middle of a season (the configuration's first step
-// needs no star, the next ones 3 each), with today's daily bonus taken and the tours seen.
+// The shipped configuration with a season whose first step needs no star, the next nine 3 each,
+// then ten of 4 and ten of 5, so that the counts below stay put when the game's own season is
+// tuned.
+std::filesystem::path SeasonOfThrees() {
+  const auto folder = std::filesystem::path(::testing::TempDir()) / "season_of_threes";
+  std::filesystem::create_directories(folder);
+  json config =
+      json::parse(std::ifstream(std::string(LUMIRADEL_RESOURCES_DIR) + "/game_configuration.json"));
+  auto& steps = config["SeasonPassConfiguration"];
+  for (std::size_t i = 0; i < steps.size(); ++i)
+    steps[i]["Stars"] = i == 0 ? 0 : 3 + static_cast<int>(i / 10);
+  std::ofstream(folder / "game_configuration.json") << config.dump();
+  return folder;
+}
+
+// The game at the home screen on a save in the middle of a season of threes, with today's daily
+// bonus taken and the tours seen.
 class SeasonGame {
  public:
   SeasonGame(const Engine::Testing::TempFolder& folder, json save,
@@ -37,7 +53,7 @@ class SeasonGame {
       : path_(folder.Path() / "season.json") {
     json progress = {
         {"AgreeWithPrivacyPolicy", 1},
-        {"next_level", 20},
+        {"next_level", 28},
         {"num_coins", 100},
         {"SeasonPass_SeasonNumber", 1},
         {"SeasonPass_EndDateTicks", Engine::TicksText(Engine::FirstDayOfNextMonth(now))},
@@ -49,7 +65,7 @@ class SeasonGame {
     progress["date_last_played"] = Game::DailyBonusService::FormatDate(Engine::StartOfDay(now));
     std::ofstream(path_) << progress.dump();
     App::DriverOptions options;
-    options.resourceFolders = {LUMIRADEL_RESOURCES_DIR};
+    options.resourceFolders = {SeasonOfThrees(), LUMIRADEL_RESOURCES_DIR};
     options.saveFile = path_;
     options.now = now;
     game_ = std::make_unique<App::HeadlessGame>(options);
