@@ -64,6 +64,11 @@ Engine::Task<> BonusesTutorial::StartTutorial() {
     if (PuzzleMatchManager::GetBonusesCount(type) == 0)
       app->SetBonusCount(type, app->gameConfig.ingameBonusAmount[type]);
   if (auto* shown = popup.TryGet()) shown->UpdateBonusesCount();
+  // The colour bomb has its own word once the player has met it as a booster.
+  const auto& starts = app->gameConfig.boosterStartLevel;
+  const auto colorBombStart = starts.find(Common::BoosterType::ColorBomb);
+  const bool colorBombStep =
+      nextLevel > (colorBombStart == starts.end() ? 0 : colorBombStart->second);
 
   if (auto* bonuses = _bonusesPanel.TryGet())
     _bonusesCanvas = RaiseAboveCover(*bonuses, kRaisedOrder);
@@ -73,10 +78,7 @@ Engine::Task<> BonusesTutorial::StartTutorial() {
   Show(textLabelStep1, false);
   LowerFromCover(_bonusesCanvas);
 
-  // The colour bomb has its own word once the player has met it as a booster.
-  const auto& starts = app->gameConfig.boosterStartLevel;
-  const auto colorBombStart = starts.find(Common::BoosterType::ColorBomb);
-  if (nextLevel > (colorBombStart == starts.end() ? 0 : colorBombStart->second)) {
+  if (colorBombStep) {
     Show(textLabelStep2, true);
     if (auto* colorBomb = _colorBomb.TryGet())
       _bonusesCanvas = RaiseAboveCover(*colorBomb, kRaisedOrder);
