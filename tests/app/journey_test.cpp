@@ -350,12 +350,14 @@ TEST_F(Journey, EveryBoosterAndBonusIsBoughtAndUsed) {
   std::ofstream(overrides / "game_configuration.json") << configuration.dump();
   const int coins = 10000;
   // The level of one move far from its goal: boosters cannot win it. Its tutorial, which would
-  // hold the bonuses back until a move is made, was seen before.
+  // hold the bonuses back until a move is made, was seen before, and so was the bonuses' own,
+  // which would hand out the packs to be bought here.
   WriteSave(save, {{"AgreeWithPrivacyPolicy", 1},
                    {"next_level", 4},
                    {"num_coins", coins},
                    {"date_last_played", GiftClaimedToday()},
-                   {"Tutorial_LineBonusTutorial", "completed"}});
+                   {"Tutorial_LineBonusTutorial", "completed"},
+                   {"Bonuses_Tutorial_Completed", 1}});
 
   JourneyPlayer player(save, {overrides});
   player.Wait(2.5);

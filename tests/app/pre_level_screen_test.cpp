@@ -26,9 +26,13 @@ namespace {
 
 using Game::Popups::StartLevelPopup;
 
-// Past the bonuses' and the streak's start levels, two wins into the streak, with Line bonuses
-// in hand, no Bomb bonus and one ColorBomb bonus; level 2 has earned two stars.
-constexpr const char* kSave = R"({"AgreeWithPrivacyPolicy": 1, "next_level": 12,
+// Past the bonuses' and the streak's start levels, with their tutorials and the home screen's
+// seen, two wins into the streak, with Line bonuses in hand, no Bomb bonus and one ColorBomb
+// bonus; level 2 has earned two stars.
+constexpr const char* kSave = R"({"AgreeWithPrivacyPolicy": 1, "next_level": 20,
+  "Bonuses_Tutorial_Completed": 1, "WinStreak_Tutorial_Completed": 1,
+  "SeasonPass_Tutorial_Completed": 1, "RewardedAdTutorial_has_not_booster": 1,
+  "RewardedAdTutorial_on_start_after": 1,
   "num_bonuses_0": 2, "num_bonuses_1": 0, "num_bonuses_2": 1, "level_stars_2": 2,
   "win_streak_step_key": 2, "num_coins": 1250})";
 constexpr int kLevel = 2;

@@ -15,6 +15,9 @@
 #include "app/headless_game.hpp"
 #include "engine/core/world.hpp"
 #include "game/board/game_board.hpp"
+#include "game/core/base_scene.hpp"
+#include "game/menus/tutorials/pre_level_tutorials.hpp"
+#include "game/player/puzzle_match_manager.hpp"
 #include "game/tutorials/tutorial_base.hpp"
 #include "game/tutorials/tutorial_manager.hpp"
 #include "gift_claimed_today.hpp"
@@ -63,6 +66,24 @@ class HandFollower {
   }
 
   TutorialManager* Manager() { return game_.GetWorld().FindObjectOfType<TutorialManager>(true); }
+  // Opens the pre-level popup on the scene that shows, as the map does; the level need not be
+  // built yet.
+  void OpenStartLevelPopup(int level) {
+    Game::Common::PuzzleMatchManager::instance->lastSelectedLevel = level;
+    for (auto* scene : game_.GetWorld().FindObjectsOfType<Core::BaseScene>())
+      if (scene->IsCanvasActive()) {
+        scene
+            ->OpenPopupAsync<Game::Popups::StartLevelPopup>(
+                Game::Popups::StartLevelPopup::kTemplate)
+            .Forget();
+        break;
+      }
+    Wait(1);
+  }
+  template <class T>
+  T* Find() {
+    return game_.GetWorld().FindObjectOfType<T>();
+  }
   Game::Common::GameBoard* Board() {
     auto* manager = Manager();
     return manager ? manager->Board.TryGet() : nullptr;
@@ -155,6 +176,21 @@ const TutorialRow kTutorials[] = {
     {"CrossHelperTutorial", 21, "Cross"},
 };
 
+// A player who has seen every tutorial of the home screen and the pre-level popup, but for the
+// one left out, and who has the day's gift.
+Json SeenTutorials(int nextLevel, const std::string& leftOut = "") {
+  Json save{{"AgreeWithPrivacyPolicy", 1},
+            {"next_level", nextLevel},
+            {"Bonuses_Tutorial_Completed", 1},
+            {"WinStreak_Tutorial_Completed", 1},
+            {"SeasonPass_Tutorial_Completed", 1},
+            {"RewardedAdTutorial_has_not_booster", 1},
+            {"RewardedAdTutorial_on_start_after", 1},
+            {"date_last_played", GiftClaimedToday()}};
+  if (!leftOut.empty()) save.erase(leftOut);
+  return save;
+}
+
 class TutorialJourney : public ::testing::TestWithParam<std::tuple<TutorialRow, std::uint64_t>> {
  protected:
   Engine::Testing::TempFolder folder;
@@ -203,16 +239,7 @@ void FollowBooster(HandFollower& player, const std::string& name, const std::str
 
 TEST_P(TutorialJourney, FollowingTheHandCompletesTheTutorialForGood) {
   const auto& [row, seed] = GetParam();
-  std::ofstream(save) << Json{
-      {"AgreeWithPrivacyPolicy", 1},
-      {"next_level", row.level},
-      {"Bonuses_Tutorial_Completed", 1},
-      {"WinStreak_Tutorial_Completed", 1},
-      {"SeasonPass_Tutorial_Completed", 1},
-      {"RewardedAdTutorial_has_not_booster", 1},
-      {"RewardedAdTutorial_on_start_after", 1},
-      {"date_last_played",
-       GiftClaimedToday()}}.dump();
+  std::ofstream(save) << SeenTutorials(row.level).dump();
   HandFollower::OpenEveryLevel(folder.Path());
   HandFollower player(save, seed);
   player.Wait(2.5);
@@ -249,6 +276,73 @@ TEST_P(TutorialJourney, FollowingTheHandCompletesTheTutorialForGood) {
 INSTANTIATE_TEST_SUITE_P(EveryTutorial, TutorialJourney,
                          ::testing::Combine(::testing::ValuesIn(kTutorials),
                                             ::testing::Values(3u, 11u, 42u)),
+                         [](const auto& info) {
+                           return fmt::format("{}_{}", std::get<0>(info.param).key,
+                                              std::get<1>(info.param));
+                         });
+
+// The pre-level popup's tutorials, on the first popup of the level where they come: the bonuses
+// one is timed, the win streak's waits for a tap on the button its arrow points at.
+struct PreLevelRow {
+  const char* key;
+  int level;
+  // The button the arrow points at; none for a tutorial that only explains.
+  const char* button = nullptr;
+};
+
+const PreLevelRow kPreLevelTutorials[] = {
+    {"Bonuses_Tutorial_Completed", 15},
+    {"WinStreak_Tutorial_Completed", 19, "Info"},
+};
+
+class PreLevelTutorialJourney
+    : public ::testing::TestWithParam<std::tuple<PreLevelRow, std::uint64_t>> {
+ protected:
+  Engine::Testing::TempFolder folder;
+  fs::path save = folder.Path() / "tutorial_progress.json";
+};
+
+bool Covered(HandFollower& player) {
+  auto* bonuses = player.Find<Game::Popups::BonusesTutorial>();
+  return bonuses && bonuses->panel && bonuses->panel->ActiveInHierarchy();
+}
+
+TEST_P(PreLevelTutorialJourney, FollowingTheArrowCompletesTheTutorialForGood) {
+  const auto& [row, seed] = GetParam();
+  std::ofstream(save) << SeenTutorials(row.level, row.key).dump();
+  HandFollower::OpenEveryLevel(folder.Path());
+  HandFollower player(save, seed);
+  player.Wait(2.5);
+  ASSERT_EQ(player.answer["state"], "levels");
+  player.OpenStartLevelPopup(row.level);
+  ASSERT_EQ(player.Popup(), "StartLevelPopup");
+  ASSERT_TRUE(Covered(player)) << row.key << " does not start";
+  const std::string name = fmt::format("{}_{}", row.key, seed);
+  player.Shot(name + "_step1");
+
+  if (row.button) {
+    // Under the cover only the lifted block takes taps.
+    for (const auto& b : player.answer["buttons"]) EXPECT_NE(b["name"], "Play") << name;
+    player.Tap(row.button, 0.8);
+    EXPECT_EQ(player.Popup(), "WinStreakPopup");
+    player.Tap("Close", 0.8);
+  } else {
+    for (double waited = 0; waited < 12 && Covered(player); waited += 0.5) player.Wait(0.5);
+  }
+  EXPECT_FALSE(Covered(player)) << name;
+  EXPECT_EQ(player.answer["store"].value(row.key, 0), 1) << name;
+
+  // The next popup shows no tutorial.
+  player.Tap("Close", 1);
+  player.OpenStartLevelPopup(row.level);
+  ASSERT_EQ(player.Popup(), "StartLevelPopup");
+  player.Wait(0.5);
+  EXPECT_FALSE(Covered(player)) << name << " comes again";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPreLevelTutorial, PreLevelTutorialJourney,
+                         ::testing::Combine(::testing::ValuesIn(kPreLevelTutorials),
+                                            ::testing::Values(3u, 42u)),
                          [](const auto& info) {
                            return fmt::format("{}_{}", std::get<0>(info.param).key,
                                               std::get<1>(info.param));

@@ -11,6 +11,7 @@
 #include "game/core/texts.hpp"
 #include "game/menus/pre_level_popups.hpp"
 #include "game/menus/start_level_popup.hpp"
+#include "game/menus/tutorials/pre_level_tutorials_template.hpp"
 #include "game/play/popups/buy_bonus_popup.hpp"
 #include "game/skin/motion.hpp"
 #include "game/skin/skin.hpp"
@@ -126,6 +127,7 @@ void RegisterStartLevelPopupTemplate(Engine::World& world) {
     BuildWinStreak(dialog, popup);
     dialog.MainButton("Play", Tr(texts::PreLevelPlay), popup, &StartLevelPopup::Play);
     dialog.CloseButton(popup, &StartLevelPopup::Close);
+    AddPreLevelTutorials(dialog, popup);
   });
 }
 

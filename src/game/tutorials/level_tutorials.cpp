@@ -19,6 +19,8 @@ Raise Pulsing(int x, int y) {
 
 // The pause between the swap that makes a special piece and the one that sets it off.
 constexpr double kSecondSwapTimeout = 2;
+// Degrees; unrotated the hand points down.
+constexpr float kHandPointingUp = 180;
 
 std::vector<TutorialStep> BoosterSteps(BoosterType booster, StepText button, Cell target,
                                        StepText aim) {
@@ -72,9 +74,10 @@ std::vector<TutorialStep> LineBonusTutorial::Steps() const {
       PauseStep{},
       SwapStep{.text = {Top, texts::UseStriped},
                .raised = {Pulsing(3, 3), Pulsing(3, 4), Pulsing(4, 3), Pulsing(5, 3)},
+               // From below, pointing up: beside the cells the hand would lie on the striped gem.
                .handFrom = {3, 4},
                .handTo = {3, 3},
-               .besideCells = true,
+               .handRotation = kHandPointingUp,
                .clearMoveFlag = true,
                .timeout = kSecondSwapTimeout,
                .end = {HideCover, ResetPiecesAndPulse, HideHand, ClearGems, HideText,

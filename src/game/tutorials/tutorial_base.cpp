@@ -85,6 +85,8 @@ Engine::Task<> TutorialBase::Process(Engine::Ref<TutorialManager> manager) {
   const int run = ++runs_;
   running_ = true;
   moveMade = false;
+  // A step may turn the hand; the next tutorial finds it at rest again.
+  if (auto* hand = manager->Handle.TryGet()) restRotation_ = hand->GetTransform().LocalRotation();
   board.IsTutorialMode = true;
   // Leaving or restarting the level takes the props back at once, before anything new starts.
   const auto tidy = token.Register([this, manager, run] {
@@ -203,7 +205,6 @@ Engine::Task<> TutorialBase::RunBoosterButton(Engine::Ref<TutorialManager> manag
   manager->ShowCover(true);
   GameObject& hand = *manager->Handle;
   originalRotation_ = hand.GetTransform().LocalRotation();
-  rotationSaved_ = true;
   const float unit = manager->Board->tileH;
   while (!manager->Board->BoosterMode() && buttonObject) {
     const glm::vec2 at = buttonObject->GetTransform().Position();
@@ -216,7 +217,6 @@ Engine::Task<> TutorialBase::RunBoosterButton(Engine::Ref<TutorialManager> manag
   }
   hand.SetActive(false);
   hand.GetTransform().SetLocalRotation(originalRotation_);
-  rotationSaved_ = false;
   manager->ShowCover(false);
   DestroyButtonCanvas();
   DisableText(*manager, step.text.at);
@@ -227,7 +227,6 @@ Engine::Task<> TutorialBase::RunBoosterTarget(Engine::Ref<TutorialManager> manag
   const Engine::CancellationToken token = manager->Board->LevelToken();
   GameObject& hand = *manager->Handle;
   originalRotation_ = hand.GetTransform().LocalRotation();
-  rotationSaved_ = true;
   PlaceHand(*manager, CellPoint(*manager, step.target), 0.f);
   SetText(*manager, step.text);
   const float unit = manager->Board->tileH;
@@ -240,7 +239,6 @@ Engine::Task<> TutorialBase::RunBoosterTarget(Engine::Ref<TutorialManager> manag
   GetWorld().Tweens().Kill(hand);
   hand.GetTransform().SetPosition({0, 0});
   hand.GetTransform().SetLocalRotation(originalRotation_);
-  rotationSaved_ = false;
   hand.SetActive(false);
   DisableText(*manager, step.text.at);
   SetCompleted();
@@ -439,10 +437,9 @@ void TutorialBase::Tidy(TutorialManager& manager) {
   DestroyButtonCanvas();
   if (auto* hand = manager.Handle.TryGet()) {
     GetWorld().Tweens().Kill(*hand);
-    if (rotationSaved_) hand->GetTransform().SetLocalRotation(originalRotation_);
+    hand->GetTransform().SetLocalRotation(restRotation_);
     hand->SetActive(false);
   }
-  rotationSaved_ = false;
   if (auto* board = manager.Board.TryGet()) board->IsTutorialMode = false;
 }
 

@@ -109,7 +109,7 @@ class TutorialBase : public Engine::Component {
   Engine::Ref<Engine::Canvas> goalCanvas_;
   Engine::Ref<Engine::Canvas> buttonCanvas_;
   float originalRotation_ = 0;
-  bool rotationSaved_ = false;
+  float restRotation_ = 0;
   Engine::Subscription turnHandler_;
   bool running_ = false;
   int runs_ = 0;

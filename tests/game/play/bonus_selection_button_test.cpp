@@ -64,10 +64,10 @@ TEST_F(BonusSelectionButtonTest, SetUpShowsTheLockTheCountOrThePlus) {
     int owned;
     bool lock, picture, badge, plus;
   };
-  // Bonuses open at level 9.
-  const Case cases[] = {{8, 0, true, false, false, false},
-                        {8, 4, true, false, false, false},
-                        {9, 0, false, true, true, true},
+  const int open = kBonusesOpenLevel;
+  const Case cases[] = {{open - 1, 0, true, false, false, false},
+                        {open - 1, 4, true, false, false, false},
+                        {open, 0, false, true, true, true},
                         {30, 4, false, true, true, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.nextLevel << " " << c.owned);
@@ -87,7 +87,7 @@ TEST_F(BonusSelectionButtonTest, SetUpShowsTheLockTheCountOrThePlus) {
 }
 
 TEST_F(BonusSelectionButtonTest, LockedButtonsTakeNoTapEvenWithNoneOwned) {
-  Engine::Prefs().SetInt(Common::PlayerKeys::kNextLevel, 8);
+  Engine::Prefs().SetInt(Common::PlayerKeys::kNextLevel, kBonusesOpenLevel - 1);
   PreLevelWorld::Own(BonusType::Line, 0);
   PreLevelWorld::Own(BonusType::Bomb, 2);
   OpenHost();

@@ -19,9 +19,12 @@ class PreLevelTestScene : public Core::BaseScene {
   LUMI_COMPONENT(PreLevelTestScene)
 };
 
+// As the shipped configuration has it.
+inline constexpr int kBonusesOpenLevel = 15;
+
 inline nlohmann::json PreLevelConfiguration() {
   auto config = PlayableConfiguration();
-  config["bonusesTutorialLevel"] = 9;
+  config["bonusesTutorialLevel"] = kBonusesOpenLevel;
   config["ingameBonusAmount"] = {{"Line", 3}, {"Bomb", 2}, {"ColorBomb", 1}};
   config["ingameBonusCost"] = {{"Line", 400}, {"Bomb", 500}, {"ColorBomb", 700}};
   return config;
@@ -39,6 +42,9 @@ struct PreLevelWorld {
     scene->canvas = canvas.AddComponent<Engine::Canvas>();
     Popups::RegisterBuyBonusPopupTemplate(w.world);
     Engine::Prefs().SetInt(Common::PlayerKeys::kNextLevel, 20);
+    // The popup's own tutorials have been seen; their tests clear these.
+    Engine::Prefs().SetInt("Bonuses_Tutorial_Completed", 1);
+    Engine::Prefs().SetInt("WinStreak_Tutorial_Completed", 1);
     w.Step();
   }
 
