@@ -109,6 +109,8 @@ class TutorialBase : public Engine::Component {
   Engine::Ref<Engine::Canvas> goalCanvas_;
   Engine::Ref<Engine::Canvas> buttonCanvas_;
   float originalRotation_ = 0;
+  bool rotationSaved_ = false;
+  // The hand's rotation when the run began, given back when it ends however it ends.
   float restRotation_ = 0;
   Engine::Subscription turnHandler_;
   bool running_ = false;
