@@ -184,6 +184,22 @@ def colour_box(colour, layers):
     return cell_document(out + pips(layers, y=40))
 
 
+def all_colours_box():
+    """The goal's picture for colour boxes of any colour: one box whose lid is quartered in four
+    gem colours, each quarter with its gem's outline."""
+    out = box(-50, -46, 100, 98, 12, 'fill="#1e0f3c"')
+    out += '<clipPath id="lid"><rect x="-50" y="-50" width="100" height="96" rx="12"/></clipPath><g clip-path="url(#lid)">'
+    for colour, (x, y) in zip(("Red", "Blue", "Green", "Yellow"), ((-50, -50), (0, -50), (-50, -2), (0, -2))):
+        dark, body, light, outline = GEMS[colour]
+        out += f'<rect x="{x}" y="{y}" width="50" height="48" fill="{body}"/>'
+        out += at(x + 25, y + 24, poly(outline, f'fill="{light}" stroke="{dark}" stroke-width="7"'), .22)
+    out += '</g>'
+    out += box(-50, -50, 100, 96, 12, 'fill="none" stroke="#2a1654" stroke-width="4"')
+    out += '<path d="M0 -50V46M-50 -2H50" stroke="#fff6e3" stroke-width="4"/>'
+    out += box(-44, -44, 88, 16, 8, 'fill="#ffffff" fill-opacity=".25"')
+    return cell_document(out)
+
+
 def stone(layers):
     """A block of stacked stone slabs; every layer gone shows one fewer slab edge and more cracks."""
     defs = shade_defs("slate", "#9d98c3", "#5c5893")
@@ -279,6 +295,7 @@ def sprites():
     for colour in BOX_COLOURS:
         out[f"Game/ColorBox{colour}"] = colour_box(colour, 1)
         out[f"Game/ColorBox{colour}2"] = colour_box(colour, 2)
+    out["Game/ColorBoxAllColors"] = all_colours_box()
     for layers in range(1, 9):
         out[f"Game/MultilayerBlock{'' if layers == 1 else layers}"] = stone(layers)
     for layers in range(1, 7):
