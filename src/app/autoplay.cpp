@@ -55,9 +55,9 @@ bool AllGoalsComplete(GameBoard& board) {
   });
 }
 
-class Session {
+class GameRun {
  public:
-  Session(int level, std::uint64_t seed, const AutoplayOptions& options)
+  GameRun(int level, std::uint64_t seed, const AutoplayOptions& options)
       : options_(options), game_(Options(seed, options)), random_(seed ^ kBotSeedSalt) {
     outcome_.level = level;
     outcome_.seed = seed;
@@ -201,8 +201,8 @@ class Session {
 }  // namespace
 
 GameOutcome PlayGame(int level, std::uint64_t seed, const AutoplayOptions& options) {
-  Session session(level, seed, options);
-  return session.Play();
+  GameRun run(level, seed, options);
+  return run.Play();
 }
 
 void LevelTally::Add(const GameOutcome& game) {
