@@ -11,6 +11,7 @@
 #include "game/play/popups/reward_popup.hpp"
 #include "game/player/ads_lifecycle_manager.hpp"
 #include "game/player/coins_system.hpp"
+#include "game/player/loader.hpp"
 #include "game/player/notification_manager.hpp"
 #include "game/player/puzzle_match_manager.hpp"
 #include "game/player/rate_helper.hpp"
@@ -31,7 +32,8 @@ void BuildBootScene(World& world) {
 
   auto& app = world.CreateObject("PuzzleMatchManager");
   app.AddComponent<Game::Common::CoinsSystem>();
-  app.AddComponent<Game::Common::PuzzleMatchManager>();
+  auto& manager = app.AddComponent<Game::Common::PuzzleMatchManager>();
+  app.AddComponent<Game::Common::Loader>().gameManager = manager;
   // The meta models grant and show their prizes through the reward popup.
   auto rewards = std::make_shared<Game::Popups::RewardPopupPresenter>(world);
   world.CreateObject("BonusRushManager").AddComponent<Game::Common::BonusRushManager>(rewards);
