@@ -141,6 +141,7 @@ class GameRun {
 
   void Move(GameBoard& board) {
     for (auto& broken : CheckBoardAtRest(board)) outcome_.errors.push_back(std::move(broken));
+    if (options_.atRest) options_.atRest(World(), board);
     if (Over()) return;
     const BoardView view = ReadBoard(board);
     if (view.swaps.empty()) {

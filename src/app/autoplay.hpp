@@ -6,11 +6,19 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/autoplay_bots.hpp"
+
+namespace Palvenor::Engine {
+class World;
+}
+namespace Palvenor::Game::Common {
+class GameBoard;
+}
 
 namespace Palvenor::App {
 
@@ -22,6 +30,8 @@ struct AutoplayOptions {
   std::vector<std::filesystem::path> resourceFolders;
   // Frame time without a move, and without the level ending, after which a game is stuck.
   double stuckSeconds = 120;
+  // Called with the board at rest before each of the bot's moves (tests look at what it shows).
+  std::function<void(Engine::World&, Game::Common::GameBoard&)> atRest;
 };
 
 struct GameOutcome {

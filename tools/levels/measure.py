@@ -7,7 +7,10 @@
 Runs the release build's autoplay over the levels with the greedy and then the random bot, and
 writes a Markdown table (limit, goals, win shares of both bots, stuck and errored games, stars)
 and an SVG plot of the greedy bot's win share by level, with the random bot's beneath it.
-Without --table or --plot it prints the table.
+Without --table or --plot it prints the table. It then says how the campaign stands against the
+curve's rules: levels 1 to 10 and the tutorials' levels, the mean of the last thirty levels, the
+weakest level, the lead of the greedy bot over the random one from level 21 on, the limits, the
+stars of won games, and stuck and errored games.
 """
 import argparse
 import csv
@@ -19,6 +22,7 @@ import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parents[1]
+TUTORIALS = ROOT / "src" / "game" / "tutorials" / "tutorials_template.cpp"
 
 
 def run_bot(bot, levels, args):
@@ -94,6 +98,50 @@ def plot(greedy, random):
     return "\n".join(parts) + "\n"
 
 
+def tutorial_levels():
+    """The levels the shipped tutorials run on, read from the game's list of them."""
+    return sorted({int(n) for n in re.findall(r"\{(\d+), &Add<\w+>\}", TUTORIALS.read_text())})
+
+
+def summary(greedy, random):
+    """Lines that set the measured campaign against the curve's rules."""
+    share = {n: row["wins"] / row["games"] for n, row in greedy.items()}
+    lines = []
+
+    def worst(numbers):
+        numbers = [n for n in numbers if n in share]
+        low = min(numbers, key=lambda n: share[n]) if numbers else None
+        return f"lowest {share[low]:.0%} (level {low})" if low else "none measured"
+
+    lines.append(f"levels 1-10: {worst(range(1, 11))} (rule: 90% or more)")
+    tutorials = tutorial_levels()
+    under = [n for n in tutorials if n in share and share[n] < 0.75]
+    lines.append(f"tutorial levels: {worst(tutorials)}; below 75%: {under or 'none'}")
+    last = [n for n in share if n > max(share) - 30]
+    lines.append(f"last thirty levels: mean {sum(share[n] for n in last) / len(last):.0%} (rule: 40-60%)")
+    lines.append(f"every level: {worst(share)}; below 20%: "
+                 f"{[n for n in share if share[n] < 0.2] or 'none'}")
+    late = [n for n in share if n > 20 and n in random]
+    if late:
+        g = sum(share[n] for n in late) / len(late)
+        r = sum(random[n]["wins"] / random[n]["games"] for n in late) / len(late)
+        lines.append(f"levels 21 on: greedy {g:.0%}, random {r:.0%}, difference {100 * (g - r):.0f} points "
+                     f"(rule: 20 or more)")
+    limits = [describe(n)[0] for n in share]
+    moves = [int(limit.split()[0]) for limit in limits if limit.endswith("moves")]
+    lines.append(f"move limits {min(moves)}-{max(moves)}; timed levels: "
+                 f"{[n for n, limit in zip(share, limits) if limit.endswith(' s')]}")
+    wins = sum(row["wins"] for row in greedy.values())
+    starless = sum(row["stars0"] for row in greedy.values())
+    three = sum(row["stars3"] for row in greedy.values())
+    lines.append(f"greedy wins: {starless / max(1, wins):.1%} without a star, {three / max(1, wins):.0%} "
+                 f"with three (rule: nearly none, about 25%)")
+    stuck = sum(row["stuck"] for rows in (greedy, random) for row in rows.values())
+    errors = sum(row["errors"] for rows in (greedy, random) for row in rows.values())
+    lines.append(f"stuck games {stuck}, games with an error {errors} (rule: none)")
+    return lines
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("levels", help="levels as autoplay takes them, such as 1-120")
@@ -112,12 +160,8 @@ def main(argv=None):
         args.plot.write_text(plot(greedy, random))
     if not args.table and not args.plot:
         print(text, end="")
-    late = [n for n in greedy if n > 20]
-    if late:
-        g = sum(greedy[n]["wins"] / greedy[n]["games"] for n in late) / len(late)
-        r = sum(random[n]["wins"] / random[n]["games"] for n in late) / len(late)
-        print(f"levels 21 on: greedy {g:.0%}, random {r:.0%}, difference {100 * (g - r):.0f} points",
-              file=sys.stderr)
+    for line in summary(greedy, random):
+        print(line, file=sys.stderr)
     return 0
 
 

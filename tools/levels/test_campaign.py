@@ -9,6 +9,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import compile as level_compiler  # noqa: E402
+import generate as level_generator  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 LEVELS = ROOT / "assets" / "levels"
@@ -26,11 +27,126 @@ KEPT_OFF_CONVEYORS = {
     "ConnectedObs", "ConnectedObsActive", "KeyPath", "KeyPathKey",
 }
 CONVEYORS = {"TransporterClockwise", "TransporterAnticlockwise"}
+COLOURS = level_generator.ALL_COLORS
+# Blocks that never leave the board, or not before the end: nothing falls past them, so the cells
+# under them are refilled only by a gem generator.
+LASTING = (set(level_generator.LASTING) | {"Unbreakable", "GemGenerator", "SyrupGenerator",
+                                           "NMCollectableGenerator", "LampGenerator", "KeyPath",
+                                           "KeyPathKey"}
+           | {f"UnbreakableCollection{c}" for c in COLOURS})
+# The kinds a goal may name: of a layered family the last layer, which the counters share.
+NOT_A_GOAL_KIND = ({"Ice2", "Syrup2", "RainbowTile2", "WaterLilyActive", "ConnectedObsActive",
+                    "Honeycomb4", "Honeycomb3", "Honeycomb2", "Honeycomb2Alt"}
+                   | {f"Marshmallow{n}" for n in (2, 3, 4)}
+                   | {f"MultilayerBlock{n}" for n in range(2, 9)}
+                   | {f"LayeredObstacle{n}" for n in range(2, 7)}
+                   | {f"LinkedObsLayer{n}" for n in range(2, 6)}
+                   | {f"ColorBox{c}{layer}" for c in COLOURS for layer in ("", "2")}
+                   | {f"{family}Layer{n}" for n in (2, 3)
+                      for family in ("MultilayerCollectable", "MultilayerCollectableWithDrop",
+                                     "NewMultilayerCollectable", "MovableRainbowTileGenerator")}
+                   | {f"ColorfulDrop{c}" for c in COLOURS})
+
+# What puts each of the board's 39 mechanics to work in a level: the kinds of cell, element or
+# refill that it handles.
+MECHANICS = {
+    "ice": {"Ice", "Ice2"}, "poisoned ice": {"PoisonedIce"},
+    "marshmallow": {"Marshmallow", "Marshmallow2", "Marshmallow3", "Marshmallow4"},
+    "colour box": {f"ColorBox{c}{layer}" for c in COLOURS for layer in ("", "2")},
+    "honeycomb": {"Honeycomb", "Honeycomb2", "Honeycomb3", "Honeycomb4", "Honeycomb2Alt"},
+    "key path": {"KeyPath", "KeyPathKey"},
+    "lamp": {"Lamp", "LampActive", "LampActive2"},
+    "bonus bomb generator": {"BonusBombGenerator", "BonusBombGeneratorActivated",
+                             "BonusBombGeneratorActivated2"},
+    "double bonus generator": {"BonusDoubleGenerator", "BonusDoubleGeneratorActivated",
+                               "BonusDoubleGeneratorActivated2"},
+    "bonus generator": {"BonusGenerator", "BonusGeneratorActivated", "BonusGeneratorActivated2"},
+    "connected obstacle": {"ConnectedObs", "ConnectedObsActive"},
+    "multilayer collectable": {f"MultilayerCollectableLayer{n}" for n in (1, 2, 3)},
+    "multilayer collectable with a drop": {f"MultilayerCollectableWithDropLayer{n}" for n in (1, 2, 3)},
+    "syrup generator": {"SyrupGenerator"}, "big bomb box": {"BigBombBox"},
+    "water lily": {"WaterLily", "WaterLilyActive"}, "items generator": {"ItemsGenerator"},
+    "syrup": {"Syrup1", "Syrup2"}, "honey": {"Honey"}, "chocolate": {"Chocolate"},
+    "ball": {"Ball"}, "cherry": {"Cherry"}, "watermelon": {"Watermelon"},
+    "collection box": {f"UnbreakableCollection{c}" for c in COLOURS},
+    "multilayer block": {"MultilayerBlock"} | {f"MultilayerBlock{n}" for n in range(2, 9)},
+    "movable water lily": {"MovableWaterlilly", "MovableWaterlillyActive"},
+    "rainbow-tile generator": {"RainbowTileGenerator", "RainbowTileGeneratorActive",
+                               "RainbowTileGeneratorActive2", "RainbowTileGeneratorDisable"},
+    "rainbow tile": {"RainbowTile1", "RainbowTile2"},
+    # Pouches come out of their generator.
+    "new multilayer collectable": {f"NewMultilayerCollectableLayer{n}" for n in (1, 2, 3)}
+    | {"NMCollectableGenerator"},
+    "pouch generator": {"NMCollectableGenerator"}, "lamp generator": {"LampGenerator"},
+    "colour generator": {"ColorGenerator", "ColorGeneratorActive", "ColorGeneratorActive2",
+                         "ColorGeneratorDisable"},
+    "linked obstacle": {"LinkedObs"} | {f"LinkedObsLayer{n}" for n in range(2, 6)},
+    "layered obstacle": {"LayeredObstacle"} | {f"LayeredObstacle{n}" for n in range(2, 7)},
+    "bomb gem": {"bomb gem"}, "scarab": {"scarab"},
+    "movable rainbow-tile generator": {f"MovableRainbowTileGeneratorLayer{n}" for n in (1, 2, 3)},
+    "colourful drop": {"ColorfulDropNeutral"} | {f"ColorfulDrop{c}" for c in COLOURS},
+    "multicolour box": {"MultiColorBox"},
+}
+# Besides the mechanics, what the campaign shows in two levels at least.
+FEATURES = {
+    "gem generator": {"GemGenerator"},
+    "clockwise conveyor": {"TransporterClockwise"},
+    "anticlockwise conveyor": {"TransporterAnticlockwise"},
+}
+GOAL_KINDS = ("CollectCandyGoal", "CollectElementGoal", "CollectSpecialBlockGoal",
+              "CollectCollectableGoal", "DestroyAllChocolateGoal", "DestroyAllPoisonedIceGoal",
+              "CollectCandyFromLampGoal", "CollectScarabsGoal", "ReachScoreGoal")
 
 
 def load_levels():
     return {int(path.stem): json.loads(level_compiler.compile_file(path))
             for path in sorted(LEVELS.glob("*.txt"))}
+
+
+def kinds_in(level):
+    """Every kind of cell, element and refill the level holds, by the game's names; "bomb gem" and
+    "scarab" for those cells or refills."""
+    kinds = set()
+    for tile in level["tiles"]:
+        if not tile:
+            continue
+        kind = tile.get("$type", "")[len(PREFIX):]
+        if "elementType" in tile:
+            kinds.add(tile["elementType"])
+        if kind in ("SpecialBlockTile", "CollectableTile"):
+            kinds.add(tile["type"])
+        elif kind == "BombGemTile":
+            kinds.add("bomb gem")
+        elif kind == "ScarabTile":
+            kinds.add("scarab")
+    if level.get("bombGemChance", 0) > 0:
+        kinds.add("bomb gem")
+    if level.get("maxScarabsCount", 0) > 0:
+        kinds.add("scarab")
+    return kinds
+
+
+def goal_kind(goal):
+    """The kind a goal counts, or None for one that counts no kind of piece."""
+    for field in ("specialBlockType", "collectableType", "elementType"):
+        if field in goal:
+            return goal[field]
+    return None
+
+
+def cells_under_lasting_blocks(level):
+    """(x, y) of the cells that stand under a block that lasts, which no piece can fall into."""
+    width, height, tiles = level["width"], level["height"], level["tiles"]
+    found = []
+    for x in range(width):
+        covered = False
+        for y in range(height):
+            tile = tiles[x + y * width] or {}
+            if tile.get("type") in LASTING:
+                covered = True
+            elif covered and not tile.get("$type", "").endswith("HoleTile"):
+                found.append((x, y))
+    return found
 
 
 def fixed_colour(tile):
@@ -98,6 +214,18 @@ class CampaignRulesTest(unittest.TestCase):
                 self.assertTrue(0 < stars[0] < stars[1] < stars[2], stars)
                 self.assertEqual(opening_matches(level), [])
 
+    def test_a_goal_counts_one_kind_of_piece(self):
+        for number, level in self.levels.items():
+            for goal in level["goals"]:
+                with self.subTest(level=number, goal=goal):
+                    self.assertNotIn(goal_kind(goal), NOT_A_GOAL_KIND)
+
+    def test_cells_under_a_lasting_block_are_refilled_by_a_gem_generator(self):
+        for number, level in self.levels.items():
+            if "GemGenerator" not in kinds_in(level):
+                with self.subTest(level=number):
+                    self.assertEqual(cells_under_lasting_blocks(level), [])
+
     def test_no_level_puts_a_big_or_linked_block_on_a_conveyor(self):
         for number, level in self.levels.items():
             for index, tile in enumerate(level["tiles"]):
@@ -105,9 +233,41 @@ class CampaignRulesTest(unittest.TestCase):
                     with self.subTest(level=number, cell=index):
                         self.assertNotIn(tile.get("type"), KEPT_OFF_CONVEYORS)
 
-    def test_at_most_one_level_has_a_time_limit(self):
-        timed = [n for n, level in self.levels.items() if level["limitType"] == "Time"]
-        self.assertLessEqual(len(timed), 1, timed)
+
+class CoverageTest(unittest.TestCase):
+    """Every mechanic, the gem generator, both conveyors and every kind of goal come back in a
+    second level at least, and one level has the time limit."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.levels = load_levels()
+
+    def levels_with(self, test):
+        return [number for number, level in self.levels.items() if test(level)]
+
+    def test_every_mechanic_and_feature_is_in_two_levels(self):
+        for name, kinds in {**MECHANICS, **FEATURES}.items():
+            with self.subTest(name):
+                self.assertGreaterEqual(len(self.levels_with(lambda level: kinds & kinds_in(level))), 2)
+
+    def test_every_kind_of_goal_is_in_two_levels(self):
+        kinds = {kind: (lambda level, kind=kind: any(goal["$type"] == PREFIX + kind for goal in level["goals"]))
+                 for kind in GOAL_KINDS}
+        kinds["ColorBoxAllColors"] = lambda level: any(
+            goal_kind(goal) == "ColorBoxAllColors" for goal in level["goals"])
+        for name, test in kinds.items():
+            with self.subTest(name):
+                self.assertGreaterEqual(len(self.levels_with(test)), 2)
+
+    def test_one_level_has_the_time_limit(self):
+        self.assertEqual(len(self.levels_with(lambda level: level["limitType"] == "Time")), 1)
+
+    def test_the_goal_and_lasting_block_rules_catch_their_faults(self):
+        level = level_compiler.compile_text(
+            "moves: 20\ncolors: Red Green Blue\ngoal: collect 4 Marshmallow2\ngrid:\n. L .\n. . .\n"
+            "legend:\nL = Lamp\n", "12.txt", 12)
+        self.assertEqual(cells_under_lasting_blocks(level), [(1, 1)])
+        self.assertIn(goal_kind(level["goals"][0]), NOT_A_GOAL_KIND)
 
 
 class ConfigurationTest(unittest.TestCase):

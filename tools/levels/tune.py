@@ -2,13 +2,14 @@
 """Sets a level's move limit and star scores from games the greedy bot plays on it.
 
     tools/levels/tune.py 11 12 20-24 --target 0.55 [--games 50] [--write]
+    tools/levels/tune.py 35 --keep-moves [--write]
 
 For each level the limit is searched between 12 and 40 moves for the smallest one at which the
 bot wins at least the target share of its games. The star scores are then read off the scores of
 the won games: the first star at the score that about 95 in 100 wins reach, the third at the one
 that the best quarter reaches, the second between them. Without --write the tool only says what
 it found; with it, the level's `moves:` and `stars:` lines are rewritten and the rest of the file
-is kept as it stands. The games run in the release build's autoplay, which reads the trial
+is kept as it stands. With --keep-moves the limit stays and only the star scores are set. The games run in the release build's autoplay, which reads the trial
 versions of the level from a folder of its own, so the game's resources are never touched.
 """
 import argparse
@@ -126,7 +127,11 @@ def tune(number, args, folder):
     path = level_path(number)
     text = path.read_text()
     trials = Trials(number, args.autoplay, args.games, args.seed, args.jobs, folder)
-    moves, row = search_moves(trials, text, args.target)
+    if args.keep_moves:
+        moves = int(re.search(r"(?m)^moves:\s*(\d+)", text).group(1))
+        row = trials.play(text)
+    else:
+        moves, row = search_moves(trials, text, args.target)
     text = with_header(text, moves=moves)
     stars = None
     if row["wins"]:
@@ -158,13 +163,16 @@ def parse_levels(words):
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("levels", nargs="+", help="level numbers or ranges such as 20-24")
-    parser.add_argument("--target", type=float, required=True, help="share of games to win, 0 to 1")
+    parser.add_argument("--target", type=float, help="share of games to win, 0 to 1")
+    parser.add_argument("--keep-moves", action="store_true", help="keep the limit, set the stars only")
     parser.add_argument("--games", type=int, default=50)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--jobs", type=int, default=2)
     parser.add_argument("--autoplay", type=pathlib.Path, default=ROOT / "build" / "release" / "autoplay")
     parser.add_argument("--write", action="store_true", help="rewrite the level files")
     args = parser.parse_args(argv)
+    if args.target is None and not args.keep_moves:
+        parser.error("--target is needed unless --keep-moves is given")
     with tempfile.TemporaryDirectory() as folder:
         for number in parse_levels(args.levels):
             tune(number, args, folder)
