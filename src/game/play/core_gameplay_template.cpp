@@ -26,6 +26,7 @@
 #include "game/play/hud_motion.hpp"
 #include "game/play/play_layout.hpp"
 #include "game/play/popups/in_game_settings_popup.hpp"
+#include "game/player/adjust_canvas_to_resolution.hpp"
 #include "game/skin/skin.hpp"
 
 namespace Palvenor::Game {
@@ -301,6 +302,7 @@ void BuildCoreGameplay(GameObject& root) {
   auto& back = backObject.AddComponent<Engine::Canvas>();
   back.worldCamera = camera;
   back.sortingLayer = "Background";
+  backObject.AddComponent<UI::AdjustCanvasToResolution>();
   skin::Background(backObject);
 
   auto& board =
@@ -312,6 +314,7 @@ void BuildCoreGameplay(GameObject& root) {
   auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
   canvas.worldCamera = camera;
   canvas.sortingLayer = "UI";
+  canvasObject.AddComponent<UI::AdjustCanvasToResolution>();
 
   auto& scene = root.AddComponent<GameScene>();
   scene.canvas = canvas;
