@@ -42,6 +42,7 @@ constexpr glm::vec2 kBoosterSize{PlayLayout::kCanvasWidth, PlayLayout::kBoosterH
 constexpr glm::vec2 kBubbleAt{168, 205};
 constexpr glm::vec2 kBubbleSize{250, 265};
 constexpr float kMovesTitleSize = 46;
+constexpr float kMovesTitleMinSize = 28;
 constexpr float kMovesSize = 112;
 // The goals panel and the level's pill on its top rim.
 constexpr glm::vec2 kPanelAt{690, 215};
@@ -106,6 +107,9 @@ void BuildMovesBubble(GameObject& hud, GameUi& ui) {
   auto& title = skin::Node(bubble.GetGameObject(), "Title", {200, 60});
   title.GetTransform().SetAnchoredPosition({0, 62});
   ui.limitTitleText = skin::Label(title, "Text", Tr(texts::Moves), kMovesTitleSize);
+  // One word on one line: a long one ("Movimientos") shrinks rather than breaking.
+  ui.limitTitleText->Style().wrap = false;
+  ui.limitTitleText->Style().minSize = kMovesTitleMinSize;
   auto& moves = skin::Node(bubble.GetGameObject(), "Limit", {210, 130});
   moves.GetTransform().SetAnchoredPosition({0, -18});
   ui.limitText = skin::Label(moves, "Text", "0", kMovesSize);
