@@ -7,6 +7,7 @@ Art: every assets/art/<Atlas>/**/*.svg, plus the sprites the generators below dr
 resources/atlases/<Atlas>-<n>.png with a <Atlas>-<n>.json beside it and an index.json of them all.
 Sounds: every row of assets/sound/recipes.py is synthesised into resources/sounds/<Name>.wav.
 Font: Comfortaa Bold is copied into resources/fonts.
+Icon: icon.py's application icon is rendered into resources/icons/lumiradel-<size>.png.
 Levels: every assets/levels/<n>.txt is compiled by tools/levels/compile.py into resources/Levels/<n>.json.
 """
 import argparse
@@ -35,6 +36,7 @@ import garden  # noqa: E402
 import gems_extra  # noqa: E402
 import generators  # noqa: E402
 import home  # noqa: E402
+import icon  # noqa: E402
 import kit  # noqa: E402
 import linked_art  # noqa: E402
 import meta_daily  # noqa: E402
@@ -201,8 +203,20 @@ def build_font(out, cache):
     return [FONT_NAME]
 
 
-# Game data the game reads as it stands in the sources.
-DATA_FILES = ("game_configuration.json",)
+def build_icons(out, cache):
+    folder = out / "icons"
+    value = digest(icon.icon_svg(), icon.SIZES)
+    targets = [folder / f"lumiradel-{size}.png" for size in icon.SIZES]
+    if cache.fresh("icons", value, *targets):
+        return []
+    icon.render(folder)
+    cache.remember("icons", value)
+    return [target.name for target in targets]
+
+
+# Game data the game reads as it stands in the sources; link_settings.json is optional (the game
+# has built-in addresses) and is where a publisher puts the store page and help host.
+DATA_FILES = ("game_configuration.json", "link_settings.json")
 
 
 def build_data(src, out, cache):
@@ -233,6 +247,8 @@ def main():
                 print(f"built {kind} {item}")
         for item in build_font(args.out, cache):
             print(f"copied font {item}")
+        for item in build_icons(args.out, cache):
+            print(f"built icon {item}")
         for item in build_data(args.src, args.out, cache):
             print(f"copied {item}")
     except level_compiler.LevelError as error:

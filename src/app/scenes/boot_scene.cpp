@@ -9,6 +9,7 @@
 #include "game/meta/bonus_rush/bonus_rush_manager.hpp"
 #include "game/meta/season_pass/season_pass_manager.hpp"
 #include "game/play/popups/reward_popup.hpp"
+#include "game/player/adjust_canvas_to_resolution.hpp"
 #include "game/player/ads_lifecycle_manager.hpp"
 #include "game/player/coins_system.hpp"
 #include "game/player/loader.hpp"
@@ -28,6 +29,7 @@ void BuildBootScene(World& world) {
   canvasObject.GetTransform().MakeRect();
   auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
   canvas.worldCamera = camera;
+  canvasObject.AddComponent<Game::UI::AdjustCanvasToResolution>();
   Game::skin::Background(canvasObject);
 
   auto& app = world.CreateObject("PuzzleMatchManager");

@@ -7,6 +7,7 @@
 #include "game/core/state_manager.hpp"
 #include "game/menus/home_scene.hpp"
 #include "game/menus/menu_templates.hpp"
+#include "game/player/adjust_canvas_to_resolution.hpp"
 
 namespace Palvenor::App {
 namespace {
@@ -22,6 +23,7 @@ void BuildMenuScene(World& world) {
   canvasObject.GetTransform().MakeRect();
   auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
   canvas.worldCamera = camera;
+  canvasObject.AddComponent<Game::UI::AdjustCanvasToResolution>();
   auto& scene = levels.AddComponent<Game::MenuScene>();
   scene.canvas = canvas;
   Game::BuildMenuCanvas(canvasObject, scene);

@@ -15,11 +15,24 @@ namespace {
 constexpr std::string_view kDefaultExtension = ".json";
 constexpr std::string_view kBuiltInFolder = "resources";
 
-fs::path ProgramFolder() {
+fs::path ProgramFile() {
   std::error_code error;
-  const auto program = fs::read_symlink("/proc/self/exe", error);
-  if (!error) return program.parent_path();
-  return fs::current_path(error);
+  auto program = fs::read_symlink("/proc/self/exe", error);
+  if (!error) return program;
+  return fs::current_path(error) / "program";
+}
+
+// Where the resources are: beside the program in a build tree, in the shared data folder once
+// installed.
+fs::path BuiltInFolder() {
+  const fs::path program = ProgramFile();
+  fs::path beside = program.parent_path() / kBuiltInFolder;
+  std::error_code error;
+  if (fs::is_directory(beside, error)) return beside;
+  fs::path installed =
+      program.parent_path().parent_path() / "share" / program.filename() / kBuiltInFolder;
+  if (fs::is_directory(installed, error)) return installed;
+  return beside;
 }
 
 fs::path RelativeFile(std::string_view name) {
@@ -35,7 +48,7 @@ Resources::Resources(std::vector<fs::path> folders) : folders_(std::move(folders
 Resources Resources::Standard(std::optional<fs::path> overrideFolder) {
   std::vector<fs::path> folders;
   if (overrideFolder) folders.push_back(std::move(*overrideFolder));
-  folders.push_back(ProgramFolder() / kBuiltInFolder);
+  folders.push_back(BuiltInFolder());
   return Resources(std::move(folders));
 }
 

@@ -16,7 +16,8 @@ namespace Palvenor::Engine {
 class Resources {
  public:
   explicit Resources(std::vector<std::filesystem::path> folders);
-  // The override folder when there is one, then the resources/ folder beside the program.
+  // The override folder when there is one, then the resources/ folder beside the program, or,
+  // for an installed program in <prefix>/bin, <prefix>/share/<program>/resources.
   static Resources Standard(std::optional<std::filesystem::path> overrideFolder = std::nullopt);
 
   const std::vector<std::filesystem::path>& Folders() const { return folders_; }

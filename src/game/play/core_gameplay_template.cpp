@@ -26,6 +26,7 @@
 #include "game/play/hud_motion.hpp"
 #include "game/play/play_layout.hpp"
 #include "game/play/popups/in_game_settings_popup.hpp"
+#include "game/player/adjust_canvas_to_resolution.hpp"
 #include "game/skin/skin.hpp"
 
 namespace Palvenor::Game {
@@ -41,6 +42,7 @@ constexpr glm::vec2 kBoosterSize{PlayLayout::kCanvasWidth, PlayLayout::kBoosterH
 constexpr glm::vec2 kBubbleAt{168, 205};
 constexpr glm::vec2 kBubbleSize{250, 265};
 constexpr float kMovesTitleSize = 46;
+constexpr float kMovesTitleMinSize = 28;
 constexpr float kMovesSize = 112;
 // The goals panel and the level's pill on its top rim.
 constexpr glm::vec2 kPanelAt{690, 215};
@@ -105,6 +107,9 @@ void BuildMovesBubble(GameObject& hud, GameUi& ui) {
   auto& title = skin::Node(bubble.GetGameObject(), "Title", {200, 60});
   title.GetTransform().SetAnchoredPosition({0, 62});
   ui.limitTitleText = skin::Label(title, "Text", Tr(texts::Moves), kMovesTitleSize);
+  // One word on one line: a long one ("Movimientos") shrinks rather than breaking.
+  ui.limitTitleText->Style().wrap = false;
+  ui.limitTitleText->Style().minSize = kMovesTitleMinSize;
   auto& moves = skin::Node(bubble.GetGameObject(), "Limit", {210, 130});
   moves.GetTransform().SetAnchoredPosition({0, -18});
   ui.limitText = skin::Label(moves, "Text", "0", kMovesSize);
@@ -301,6 +306,7 @@ void BuildCoreGameplay(GameObject& root) {
   auto& back = backObject.AddComponent<Engine::Canvas>();
   back.worldCamera = camera;
   back.sortingLayer = "Background";
+  backObject.AddComponent<UI::AdjustCanvasToResolution>();
   skin::Background(backObject);
 
   auto& board =
@@ -312,6 +318,7 @@ void BuildCoreGameplay(GameObject& root) {
   auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
   canvas.worldCamera = camera;
   canvas.sortingLayer = "UI";
+  canvasObject.AddComponent<UI::AdjustCanvasToResolution>();
 
   auto& scene = root.AddComponent<GameScene>();
   scene.canvas = canvas;

@@ -29,6 +29,11 @@ constexpr float kLadderHeight = 760;
 constexpr float kNumberSize = 110;
 constexpr float kPopSeconds = 0.35f;
 constexpr glm::vec2 kPictureSize{180, 180};
+// The three steps share the 780-wide row.
+constexpr float kStepWidth = 250;
+constexpr float kStepSpacing = 15;
+constexpr float kCaptionMinSize = 26;
+constexpr float kPanelTitleMinSize = 24;
 
 GameObject& Place(GameObject& node, glm::vec2 anchor, glm::vec2 position) {
   node.GetTransform().SetAnchors(anchor, anchor);
@@ -145,7 +150,7 @@ void ScalePanel(GameObject& parent, const char* name, bool shown) {
 
 // One step of the introduction: a picture over its caption.
 void HowStep(GameObject& row, const char* sprite, const Translations& caption, float turn) {
-  auto& step = skin::Node(row, "How", {kPictureSize.x + 40, kPictureSize.y + 90});
+  auto& step = skin::Node(row, "How", {kStepWidth, kPictureSize.y + 90});
   auto& picture = skin::Picture(step, "Picture", sprite, kPictureSize);
   Place(picture.GetGameObject(), {0.5f, 1}, {0, -kPictureSize.y / 2});
   picture.GetTransform().SetLocalRotation(turn);
@@ -154,6 +159,8 @@ void HowStep(GameObject& row, const char* sprite, const Translations& caption, f
   bob.phase = turn * 0.05f;
   auto& label = skin::InkLabel(step, "Caption", Tr(caption), 36);
   label.GetTransform().Stretch(0, 0, 0, kPictureSize.y + 6);
+  // Two lines under the picture in every language.
+  label.Style().minSize = kCaptionMinSize;
 }
 
 void RegisterIntroduction(Engine::World& world) {
@@ -164,7 +171,7 @@ void RegisterIntroduction(Engine::World& world) {
     ScalePanel(dialog.Body(), "BonusRushPanel", true);
     popup.bonusRushPanel = *dialog.Body().FindChild("BonusRushPanel");
     auto& how = skin::Node(dialog.Body(), "HowItWorks", {780, kPictureSize.y + 90});
-    skin::CentredRow(how, 20);
+    skin::CentredRow(how, kStepSpacing);
     HowStep(how, "Rush/HowStriped", texts::rush::StepStriped, -6);
     HowStep(how, "Rush/HowWin", texts::rush::StepWin, 0);
     HowStep(how, "Rush/HowPrize", texts::rush::StepPrize, 6);
@@ -292,6 +299,11 @@ BonusRushScalePanel& AddHomeScalePanel(GameObject& panel) {
   }
   if (auto* title = panel.FindChild("Title")) {
     title->GetTransform().Stretch(100, 46, 270, 6);
+    // One line beside the timer: a long name shrinks rather than running into the bar below.
+    if (auto* text = title->GetComponent<Engine::Text>()) {
+      text->Style().wrap = false;
+      text->Style().minSize = kPanelTitleMinSize;
+    }
     auto& timer = skin::Label(panel, "Time", "", 32, palette::kWhite, palette::kPurpleLip);
     timer.GetTransform().Stretch(350, 46, 90, 6);
     scale.timerText = timer;

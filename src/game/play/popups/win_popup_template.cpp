@@ -25,7 +25,8 @@ constexpr glm::vec2 kChestSize{130, 120};
 constexpr float kCaptionTextSize = 36;
 constexpr glm::vec2 kSeasonWidget{360, 110};
 constexpr glm::vec2 kSeasonBar{220, 36};
-constexpr float kSeasonShownY = 640;
+// Above the title ribbon, clear of it on the shortest canvas (1920 units high).
+constexpr float kSeasonShownY = 770;
 constexpr float kSeasonHiddenX = -900;
 
 Engine::Slider& BarSlider(Engine::GameObject& parent, std::string name, glm::vec2 size) {
