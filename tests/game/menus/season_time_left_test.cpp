@@ -26,7 +26,7 @@ TEST(SeasonTimeLeft, TellsDaysInTheLanguagesWordAndTheLastDayInHours) {
       {5h + 7min + 30s, Language::French, "5:07"},
       {25h, Language::English, "1 day"},
       {25h, Language::Spanish, "1 día"},
-      {3 * 24h + 5h, Language::German, "3 tage"},
+      {3 * 24h + 5h, Language::German, "3 Tage"},
       {16 * 24h + 14h, Language::French, "16 jours"},
       {3 * 24h + 1h, Language::Unknown, "3 days"},
       {25h, Language::Russian, "1 день"},

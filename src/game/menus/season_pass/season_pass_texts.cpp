@@ -15,7 +15,7 @@ const char* DayWord(SystemLanguage language, long long days) {
     case SystemLanguage::French:
       return one ? "{0} jour" : "{0} jours";
     case SystemLanguage::German:
-      return one ? "{0} tag" : "{0} tage";
+      return one ? "{0} Tag" : "{0} Tage";
     case SystemLanguage::Spanish:
       return one ? "{0} día" : "{0} días";
     case SystemLanguage::Russian:
