@@ -32,6 +32,8 @@ format-check: deps
 bench: release
 	@cmake --build --preset release -j $(JOBS) --target benchmarks
 	./build/release/benchmarks/lumiradel_bench
+	SDL_RENDER_DRIVER=opengl LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy \
+	  xvfb-run -a -s "-screen 0 1280x1024x24" python3 benchmarks/window_bench.py build/release/benchmarks
 
 clean:
 	rm -rf build

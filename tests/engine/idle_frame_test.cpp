@@ -41,6 +41,11 @@ int AllocationsDuring(F&& action) {
   return allocations;
 }
 
+// A flow that waits for something that does not come, as a hint waits for the player.
+Task<> WaitFor(const bool& ready) {
+  co_await WaitUntil([&ready] { return ready; });
+}
+
 }  // namespace
 
 TEST(IdleFrame, AScreenAtRestAllocatesNothing) {
@@ -68,6 +73,9 @@ TEST(IdleFrame, AScreenAtRestAllocatesNothing) {
     label.AddComponent<Text>(amount).Style().outlineWidth = 3;
   }
   DrawList list;
+  const bool ready = false;
+  WaitFor(ready).Forget();
+  WaitFor(ready).Forget();
   auto frame = [&] {
     world.Frame(1.0 / 60, {});
     world.Draw(list, {1080, 1920});

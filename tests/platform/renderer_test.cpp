@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "platform/sdl/alpha_bleed.hpp"
 #include "platform/sdl/pointer_input.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
@@ -138,6 +141,45 @@ TEST(AlphaBleed, TransparentPixelsTakeTheirNeighboursColourOnly) {
   std::vector<std::uint8_t> row = {200, 100, 50, 255, 0, 0, 0, 0, 0, 0, 0, 0};
   BleedIntoTransparent(row, 3, 1, 12);
   EXPECT_EQ(row, (std::vector<std::uint8_t>{200, 100, 50, 255, 200, 100, 50, 0, 0, 0, 0, 0}));
+}
+
+// Every transparent pixel takes the mean colour of its opaque neighbours (of eight) as they were
+// before, whatever the picture: checked against that rule written out plainly, on pictures with
+// padding at the end of each row, opaque pixels on the edges and empty rows between.
+TEST(AlphaBleed, MatchesTheRuleOnSparsePicturesWithPaddedRows) {
+  auto reference = [](std::vector<std::uint8_t> in, int width, int height, int pitch) {
+    std::vector<std::uint8_t> out = in;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        if (in[y * pitch + x * 4 + 3] != 0) continue;
+        int sum[3] = {0, 0, 0}, count = 0;
+        for (int ny = std::max(0, y - 1); ny <= std::min(height - 1, y + 1); ++ny)
+          for (int nx = std::max(0, x - 1); nx <= std::min(width - 1, x + 1); ++nx)
+            if (in[ny * pitch + nx * 4 + 3] != 0) {
+              for (int c = 0; c < 3; ++c) sum[c] += in[ny * pitch + nx * 4 + c];
+              ++count;
+            }
+        if (count)
+          for (int c = 0; c < 3; ++c) out[y * pitch + x * 4 + c] = sum[c] / count;
+      }
+    return out;
+  };
+  std::uint32_t state = 12345;
+  auto next = [&] { return state = state * 1664525u + 1013904223u; };
+  for (auto [width, height, density] :
+       {std::tuple{37, 23, 9}, {1, 5, 2}, {6, 1, 3}, {64, 64, 60}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    const int pitch = width * 4 + 8;
+    std::vector<std::uint8_t> picture(static_cast<std::size_t>(pitch) * height);
+    for (auto& byte : picture) byte = static_cast<std::uint8_t>(next() >> 24);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        if (next() % static_cast<std::uint32_t>(density) != 0 || y == height / 2)
+          picture[y * pitch + x * 4 + 3] = 0;  // mostly transparent, one row wholly
+    std::vector<std::uint8_t> bled = picture;
+    BleedIntoTransparent(bled, width, height, pitch);
+    EXPECT_EQ(bled, reference(picture, width, height, pitch));
+  }
 }
 
 }  // namespace

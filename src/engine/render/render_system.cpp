@@ -253,7 +253,7 @@ void RenderSystem::OnDraw(DrawList& list, ImageSize output) {
 void RenderSystem::CollectCameras(GameObject& object, std::vector<Camera*>& cameras) const {
   if (!object.ActiveInHierarchy()) return;
   for (auto& c : object.Components())
-    if (auto* camera = dynamic_cast<Camera*>(c.get());
+    if (auto* camera = ComponentCast::As<Camera>(c.get());
         camera && camera->IsAlive() && camera->Enabled())
       cameras.push_back(camera);
   for (auto& child : object.Children()) CollectCameras(*child, cameras);

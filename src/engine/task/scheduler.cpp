@@ -5,6 +5,21 @@ namespace Palvenor::Engine {
 namespace {
 // Frame times are sums of doubles; a wait due within this margin counts as due.
 constexpr double kTimeEpsilon = 1e-9;
+
+// A list is worked through from a copy taken at the start, as waits added meanwhile wait for the
+// next turn. The list is handed spare storage for that time and the copy's storage becomes the
+// spare after, so that neither gives its storage up and a frame at rest allocates nothing. A
+// nested drain finds the spare taken and simply allocates.
+template <class List, class Work>
+void Drain(List& live, List& spare, Work&& work) {
+  List taken = std::exchange(live, std::move(spare));
+  work(taken);
+  taken.clear();
+  if (taken.capacity() >= spare.capacity()) spare = std::move(taken);
+}
+
+using NodeList = std::vector<std::shared_ptr<Scheduler::WaitNode>>;
+thread_local NodeList sparePolled, spareEndOfFrame, spareCancelled;
 }  // namespace
 
 void Scheduler::Wait::await_suspend(std::coroutine_handle<> h) {
@@ -68,9 +83,9 @@ void Scheduler::RunTasks() {
   // Waits that begin during this step are looked at from the next frame on.
   const std::uint64_t boundary = nextOrder_;
 
-  auto cancelled = std::move(cancelled_);
-  cancelled_.clear();
-  for (auto& node : cancelled) Resume(node);
+  Drain(cancelled_, spareCancelled, [](auto& cancelled) {
+    for (auto& node : cancelled) Resume(node);
+  });
 
   runningTasks_ = true;
   while (!timers_.empty()) {
@@ -83,25 +98,25 @@ void Scheduler::RunTasks() {
   for (auto& node : startedDuringStep_) timers_.push(node);
   startedDuringStep_.clear();
 
-  auto polled = std::move(polled_);
-  polled_.clear();
-  for (auto& node : polled) {
-    if (!node->handle) continue;
-    if (node->order >= boundary || (node->until && !node->until())) {
-      polled_.push_back(node);
-      continue;
+  Drain(polled_, sparePolled, [&](auto& polled) {
+    for (auto& node : polled) {
+      if (!node->handle) continue;
+      if (node->order >= boundary || (node->until && !node->until())) {
+        polled_.push_back(node);
+        continue;
+      }
+      Resume(node);
     }
-    Resume(node);
-  }
+  });
 }
 
 void Scheduler::RunEndOfFrame() {
-  auto cancelled = std::move(cancelled_);
-  cancelled_.clear();
-  for (auto& node : cancelled) Resume(node);
-  auto nodes = std::move(endOfFrame_);
-  endOfFrame_.clear();
-  for (auto& node : nodes) Resume(node);
+  Drain(cancelled_, spareCancelled, [](auto& cancelled) {
+    for (auto& node : cancelled) Resume(node);
+  });
+  Drain(endOfFrame_, spareEndOfFrame, [](auto& nodes) {
+    for (auto& node : nodes) Resume(node);
+  });
 }
 
 void Scheduler::Clear() {

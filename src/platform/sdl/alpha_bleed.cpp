@@ -1,5 +1,6 @@
 #include "platform/sdl/alpha_bleed.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace Palvenor::Platform {
@@ -9,11 +10,44 @@ constexpr int kAlpha = 3;
 }  // namespace
 
 void BleedIntoTransparent(std::span<std::uint8_t> rgba, int width, int height, int pitch) {
-  // Neighbours are read from a copy so that bled colour does not spread further than one pixel,
-  // which is all that bilinear filtering ever reaches.
-  const std::vector<std::uint8_t> source(rgba.begin(), rgba.end());
-  for (int y = 0; y < height; ++y) {
+  if (width <= 0 || height <= 0) return;
+  // Only transparent pixels change, and only the colour of opaque ones is read, so the bled
+  // colour never spreads further than one pixel (all that bilinear filtering ever reaches)
+  // although the picture is changed in place.
+  //
+  // near[x] of a row: whether the pixel at x or one of its two neighbours in the row is opaque.
+  // A transparent pixel with no opaque pixel near it in its own row or those above and below has
+  // nothing to take, which is most of an atlas page's empty space.
+  const auto w = static_cast<std::size_t>(width);
+  std::vector<std::uint8_t> nearRows(3 * w);
+  auto rowNear = [&](int y) { return &nearRows[static_cast<std::size_t>(y % 3) * w]; };
+  std::vector<char> anyNear(static_cast<std::size_t>(height), 0);
+  auto fillNear = [&](int y) {
+    std::uint8_t* out = rowNear(y);
+    std::fill(out, out + w, 0);
+    const std::uint8_t* row = &rgba[static_cast<std::size_t>(y) * pitch];
+    bool any = false;
     for (int x = 0; x < width; ++x) {
+      if (row[x * kChannels + kAlpha] == 0) continue;
+      any = true;
+      out[x] = 1;
+      if (x > 0) out[x - 1] = 1;
+      if (x + 1 < width) out[x + 1] = 1;
+    }
+    anyNear[static_cast<std::size_t>(y)] = any;
+  };
+  fillNear(0);
+  if (height > 1) fillNear(1);
+  for (int y = 0; y < height; ++y) {
+    if (y + 1 < height && y >= 1) fillNear(y + 1);
+    const bool above = y > 0 && anyNear[static_cast<std::size_t>(y - 1)];
+    const bool below = y + 1 < height && anyNear[static_cast<std::size_t>(y + 1)];
+    if (!above && !anyNear[static_cast<std::size_t>(y)] && !below) continue;
+    const std::uint8_t* nearAbove = y > 0 ? rowNear(y - 1) : nullptr;
+    const std::uint8_t* nearHere = rowNear(y);
+    const std::uint8_t* nearBelow = y + 1 < height ? rowNear(y + 1) : nullptr;
+    for (int x = 0; x < width; ++x) {
+      if (!nearHere[x] && !(nearAbove && nearAbove[x]) && !(nearBelow && nearBelow[x])) continue;
       std::uint8_t* pixel = &rgba[static_cast<std::size_t>(y * pitch + x * kChannels)];
       if (pixel[kAlpha] != 0) continue;
       int sum[3] = {0, 0, 0};
@@ -21,7 +55,7 @@ void BleedIntoTransparent(std::span<std::uint8_t> rgba, int width, int height, i
       for (int ny = y - 1; ny <= y + 1; ++ny) {
         for (int nx = x - 1; nx <= x + 1; ++nx) {
           if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
-          const std::uint8_t* n = &source[static_cast<std::size_t>(ny * pitch + nx * kChannels)];
+          const std::uint8_t* n = &rgba[static_cast<std::size_t>(ny * pitch + nx * kChannels)];
           if (n[kAlpha] == 0) continue;
           for (int c = 0; c < 3; ++c) sum[c] += n[c];
           ++count;

@@ -70,7 +70,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
     Engine::Log::Error("Cannot create a renderer: {}", SDL_GetError());
     return nullptr;
   }
-  return std::make_unique<SdlRenderer>(std::move(renderer));
+  auto made = std::make_unique<SdlRenderer>(std::move(renderer));
+  // The first frame shows as soon as the pictures it draws are read; the others follow one a
+  // frame (see Render), so that no later screen waits for its pictures.
+  made->deferPictures_ = true;
+  return made;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForSurface(SDL_Surface* surface) {
@@ -225,6 +229,14 @@ void SdlRenderer::Render(const Engine::DrawList& list) {
   lastFrame_ = list;
   hasFrame_ = true;
   presented_ = false;
+  // A window reads one waiting picture a frame, in the order they were loaded; a surface is
+  // drawn only for screenshots and reads only what they show.
+  if (!deferred_.empty() && SDL_RenderGetWindow(renderer_.get())) {
+    const auto first =
+        std::min_element(deferred_.begin(), deferred_.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    FindTexture(first->first);
+  }
 }
 
 void SdlRenderer::DrawFrame(const Engine::DrawList& list) {
