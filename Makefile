@@ -33,5 +33,9 @@ bench: release
 	@cmake --build --preset release -j $(JOBS) --target benchmarks
 	./build/release/benchmarks/lumiradel_bench
 
+# Long runs that are not part of `make test`: one player through the whole campaign.
+soak: release
+	./build/release/campaign --seed 1
+
 clean:
 	rm -rf build
