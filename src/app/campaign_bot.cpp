@@ -400,24 +400,25 @@ class CampaignRun {
     const glm::vec2 from = last;
     Wait(0.75);
     if (!Hand(manager) || !IsBoardReady(board)) return;
-    const int pivot = CellAt(board, from);
-    const int end = CellAt(board, hand.GetTransform().Position());
+    const glm::vec2 to = hand.GetTransform().Position();
     const BoardView view = ReadBoard(board);
     const auto accepted = [&](int a, int b) {
       return std::ranges::any_of(view.swaps, [&](const BoardView::Move& m) {
         return (m[0] == a && m[1] == b) || (m[0] == b && m[1] == a);
       });
     };
-    // The hand stands on the piece to move, or a column to its right pointing at it.
-    const int width = board.level.width;
+    // The hand stands on the piece to move, or a column beside it (off the board, at an
+    // edge) pointing at it; the lit piece tells which.
+    const glm::vec2 column{board.tileW, 0};
+    const std::pair<int, int> on{CellAt(board, from), CellAt(board, to)};
+    const std::pair<int, int> left{CellAt(board, from - column), CellAt(board, to - column)};
+    const std::pair<int, int> right{CellAt(board, from + column), CellAt(board, to + column)};
     std::vector<std::pair<int, int>> shown;
-    if (pivot >= 0 && end >= 0) {
-      if (pivot % width > 0 && end % width > 0 && Raised(board, pivot - 1))
-        shown.emplace_back(pivot - 1, end - 1);
-      shown.emplace_back(pivot, end);
-    }
+    for (const auto& cells : {left, right, on})
+      if (Raised(board, cells.first)) shown.push_back(cells);
+    for (const auto& cells : {on, left, right}) shown.push_back(cells);
     for (const auto& [a, b] : shown)
-      if (a != b && accepted(a, b)) return DragCells(view, a, b);
+      if (a >= 0 && b >= 0 && a != b && accepted(a, b)) return DragCells(view, a, b);
     NoteOnce(fmt::format("level {}: the hand shows no move the board takes", view.level));
     if (!view.swaps.empty()) {
       const auto [a, b] = ChooseMove(BotKind::Greedy, view, random_);
