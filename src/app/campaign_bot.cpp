@@ -17,6 +17,7 @@
 #include "engine/render/renderer2d.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/board/game_board.hpp"
+#include "game/core/texts.hpp"
 #include "game/play/booster_bar.hpp"
 #include "game/tutorials/tutorial_base.hpp"
 #include "game/tutorials/tutorial_manager.hpp"
@@ -29,7 +30,7 @@ using Game::Common::GameBoard;
 
 constexpr double kFrame = 1.0 / 60;
 // How often the player looks at the screen while nothing asks for a hand.
-constexpr double kGlance = 0.1;
+constexpr double kGlance = 0.25;
 // A popup or screen is looked at for this long before its buttons are pressed.
 constexpr double kRead = 1.2;
 // The season pass starts its tour a second after it opens: the player waits for it.
@@ -45,7 +46,6 @@ constexpr double kPopupPatience = 40;
 constexpr const char* kAdCard = "AdCard";
 constexpr const char* kAdCardPanel = "Card";
 constexpr const char* kGoalsPopup = "LevelGoalsPopup";
-constexpr const char* kLastAlertTitle = "Good job!";
 constexpr std::uint64_t kBotSeedSalt = 0x9e3779b97f4a7c15ull;
 
 // What each popup asks of the player, in order of preference: the first of these buttons that
@@ -245,7 +245,9 @@ class CampaignRun {
         TapFresh("Continue");
       return;
     }
-    if (top == "AlertPopup" && ShowsText(answer_, kLastAlertTitle)) return FinishCampaign();
+    // The alert after the last level, titled "Good job!" in the device's language.
+    if (top == "AlertPopup" && ShowsText(answer_, Game::Tr(Game::texts::GoodJob)))
+      return FinishCampaign();
     if (top == "WinPopup" || top == "LosePopup") NoteLevelEnd();
     for (const auto& route : kRoutes)
       if (top == route.popup)
