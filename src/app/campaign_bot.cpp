@@ -99,6 +99,8 @@ class CampaignRun {
     const auto started = std::chrono::steady_clock::now();
     Look();
     while (report_.failure.empty() && !report_.finished) Step();
+    if (!report_.failure.empty() && !options_.failureShot.empty())
+      game_.Shot(options_.failureShot.string());
     report_.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return report_;

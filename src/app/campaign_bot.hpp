@@ -34,6 +34,8 @@ struct CampaignOptions {
   Engine::ImageSize size{540, 960};
   // Progress lines, one a level, go to standard error.
   bool verbose = false;
+  // Where the screen is pictured when the run stops early; nowhere when empty.
+  std::filesystem::path failureShot;
   // Every press of a button too.
   bool trace = false;
 };

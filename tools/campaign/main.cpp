@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
       ->check(CLI::NonNegativeNumber);
   cli.add_option("--language", options.language, "the device language, such as en or fr");
   cli.add_option("--resources", resources, "a folder searched before the built-in resources");
+  cli.add_option("--shot", options.failureShot, "a PNG file for the screen when the run stops");
   cli.add_flag("--trace", options.trace, "every press of a button on standard error");
   cli.add_flag("!--quiet", options.verbose, "no progress lines on standard error");
   CLI11_PARSE(cli, argc, argv);
