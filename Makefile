@@ -35,5 +35,9 @@ bench: release
 	SDL_RENDER_DRIVER=opengl LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy \
 	  xvfb-run -a -s "-screen 0 1280x1024x24" python3 benchmarks/window_bench.py build/release/benchmarks
 
+# Long runs that are not part of `make test`: one player through the whole campaign.
+soak: release
+	./build/release/campaign --seed 1
+
 clean:
 	rm -rf build

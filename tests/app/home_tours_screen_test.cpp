@@ -192,6 +192,25 @@ TEST(HomeTours, TheSeasonPassTourEndsWhenItHasNothingToTourAndComesBackWhenItCan
   EXPECT_TRUE(game.answer["errors"].empty()) << game.answer["errors"].dump();
 }
 
+// A player back from a level onto the map page: the tour turns to the home page, where its
+// button is, instead of darkening a map on which nothing can be pressed.
+TEST(HomeTours, TheSeasonPassTourTurnsAMenuLeftOnTheMapToTheHomePage) {
+  const Engine::Testing::TempFolder folder;
+  TourGame game(folder, With(kAdToursSeen, {{"SeasonPass_Tutorial_Completed", 1}}));
+  ASSERT_TRUE(game.Tap("MapTab"));
+  game.Do("wait 1");
+  ASSERT_FALSE(game.Shown("SeasonPassTour"));
+  Engine::Prefs().DeleteKey("SeasonPass_Tutorial_Completed");
+  game.Home().UpdateState().Forget();
+  game.Do("wait 2");
+  EXPECT_TRUE(game.Shown("SeasonPassTour"));
+  EXPECT_EQ(game.Buttons(), std::vector<std::string>{"SeasonPass"});
+  ASSERT_TRUE(game.Tap("SeasonPass"));
+  game.Do("wait 1");
+  EXPECT_EQ(game.answer["popups"], json::array({"SeasonPassPopup"}));
+  EXPECT_TRUE(game.answer["errors"].empty()) << game.answer["errors"].dump();
+}
+
 TEST(HomeTours, TheRewardedAdTourPointsAtTheButtonUntilItsPopupHasClosed) {
   const Engine::Testing::TempFolder folder;
   {

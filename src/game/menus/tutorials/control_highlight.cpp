@@ -1,8 +1,18 @@
 #include "game/menus/tutorials/control_highlight.hpp"
 
 #include "engine/core/world.hpp"
+#include "game/menus/main_menu_controller.hpp"
+#include "game/menus/menu_templates.hpp"
 
 namespace Palvenor::Game::Tutorials {
+
+void ShowHomePage(Engine::World& world) {
+  auto* menu = world.FindObjectOfType<MainMenuController>();
+  auto* pager = menu ? menu->scrollSnapBehaviour.TryGet() : nullptr;
+  if (!pager || pager->CurrentPage() == kHomePage) return;
+  pager->GoToPage(kHomePage, false);
+  menu->OnScrollToPage(kHomePage);
+}
 
 void ControlHighlight::Raise(Engine::GameObject& control, Engine::GameObject* overlay,
                              Engine::GameObject* hand, Engine::GameObject* words) {

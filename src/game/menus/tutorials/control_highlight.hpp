@@ -8,7 +8,15 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/canvas.hpp"
 
+namespace Palvenor::Engine {
+class World;
+}
+
 namespace Palvenor::Game::Tutorials {
+
+// The home screen's tours point at controls of the home page: a menu left on the level map is
+// turned to the home page at once, or the tour's cover would hide a control that is off screen.
+void ShowHomePage(Engine::World& world);
 
 class ControlHighlight {
  public:

@@ -26,6 +26,7 @@ Engine::Task<> RewardedAdTutorial::CheckTutorial() {
   } else if (ShouldShowRewardedAdTutorialIfNoBoosters()) {
     fired = kHasNotBoosterKey;
   }
+  if (!fired.empty() && IsButtonShown()) ShowHomePage(GetWorld());
   // A button that is not on screen cannot be pressed: the turn waits for a later check.
   if (fired.empty() || !IsButtonShown()) {
     ShownInCurrentSession = false;

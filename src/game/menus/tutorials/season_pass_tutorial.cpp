@@ -27,6 +27,7 @@ Engine::Task<> SeasonPassTutorial::StartTutorial() {
   auto* click = control ? control->GetComponent<Core::AnimatedButton>() : nullptr;
   // A hidden button takes no click: the tutorial waits for a start-up that shows it.
   if (!click || !control->ActiveInHierarchy()) co_return;
+  ShowHomePage(GetWorld());
   highlight_.Raise(*control, panel.TryGet(), hand.TryGet(), words.TryGet());
   SetUpdating(true);
   co_await click->WaitForClick(DestroyToken());
