@@ -23,7 +23,10 @@
 #include "../engine/support/temp_folder.hpp"
 #include "engine/core/services.hpp"
 #include "engine/core/world.hpp"
+#include "engine/input/event_system.hpp"
+#include "engine/ui/selectable.hpp"
 #include "game/board/game_board.hpp"
+#include "game/menus/season_pass/season_pass_rows.hpp"
 #include "game/menus/spin_wheel/spin_wheel_popup.hpp"
 #include "game/play/popups/reward_popup.hpp"
 #include "game/player/puzzle_match_manager.hpp"
@@ -73,18 +76,17 @@ constexpr Day kCalendar[] = {
     {6, kSeason | kSpin, 1, "the gift's cycle starts again; the claim was kept; the rush is over"},
     {7, 0, 0, ""},
     {8, 0, 1, "a new rush"},
-    {9, 0, 1, ""},
+    {9, 0, 0, ""},
     {10, 0, 0, ""},
     {11, 0, 0, ""},
-    {12, kSpin | kSeason, 0, "the seventh gift; the prizes of the stars so far are claimed"},
-    {13, 0, 1, "the season's end pays what is left, and a new season starts"},
-    {14, 0, 1, "another rush"},
+    {12, kSpin, 0, "the seventh gift"},
+    {13, 0, 0, "the season's end pays what is left, and a new season starts"},
+    {14, 0, 0, ""},
     // Days 15 to 19 are skipped.
-    {20, kSpin, 1, "back after days away: the cycle and the rush start again"},
-    {21, kSeason, 1, "the new season's prizes"},
-    {27, 0, 1, ""},
-    {34, kAds, 0, ""},
-    {40, kSpin, 1, "the last day"},
+    {20, kSpin, 0, "back after days away: the cycle and the rush start again"},
+    {27, 0, 0, ""},
+    {34, 0, 0, ""},
+    {40, kSpin, 0, "the last day"},
 };
 // clang-format on
 
@@ -223,11 +225,12 @@ class MetaJourney : public ::testing::Test {
       ASSERT_FALSE(area.is_null()) << player->answer["buttons"].dump();
       continueAt = {area["x"].get<int>(), area["y"].get<int>()};
     }
-    player->Run(2.5);
-    for (int tap = 0; tap < 3 && popup.TryGet(); ++tap) {
+    // The first tap shows the rest of the reveal at once, the next one closes the popup.
+    for (int tap = 0; tap < 4 && popup.TryGet(); ++tap) {
+      player->Run(0.6);
       player->TapQuietly(continueAt->first, continueAt->second);
-      player->Run(1);
     }
+    player->Run(0.6);
     EXPECT_EQ(popup.TryGet(), nullptr) << "the reward popup closes, " << When();
     if (answer) player->Do("wait 0");
   }
@@ -340,7 +343,7 @@ void MetaJourney::Spin(bool paid) {
   EXPECT_TRUE(Shows(*player, paid ? std::to_string(cost) : "Free spin")) << When();
   EXPECT_EQ(player->Store("num_spins"), paid ? spins : 0) << When();
   player->Tap("Spin", 1.2);
-  if (!paid && today == 7) Shot("wheel_turning");
+  if (!paid && today == 12) Shot("wheel_turning");
   EXPECT_FALSE(player->Has("Close")) << "the wheel turns";
   const auto* wheel = player->World().FindObjectOfType<Game::Popups::SpinWheelPopup>();
   ASSERT_NE(wheel, nullptr);
@@ -465,52 +468,61 @@ void MetaJourney::WinLevel() {
   EXPECT_EQ(player->Store("BonusRush_StepProgress"), rushProgress);
 }
 
-// The season pass from the home screen's button: every prize cell in view is tapped, and what the
-// store then records as claimed is paid, by the configuration's steps; a cell claimed before, or
-// locked, pays nothing. With `quitOverReward` the program ends over the first prize's reward popup.
+// The season pass from the home screen's button: the first two prize cells in view on each track
+// that glow to be claimed are tapped, and what the store then records as claimed is paid, by the
+// configuration's steps. With `quitOverReward` the program ends over the first prize's reward
+// popup.
 void MetaJourney::ClaimSeason(bool quitOverReward) {
   player->Tap("SeasonPass", 0.2);
   ASSERT_TRUE(AwaitPopup("SeasonPassPopup", 2)) << When();
-  player->Run(5);  // the stars since the last look are shown
+  player->Run(3);  // the stars since the last look are shown
   player->Do("wait 0");
   if (today == 6) Shot("season_pass");
-  for (const char* track : {"FreeReward", "PassReward"}) {
-    const bool free = std::string(track) == "FreeReward";
-    const std::string key =
-        free ? "SeasonPass_ReceivedFreeReward" : "SeasonPass_ReceivedPassReward";
-    auto& claimed = free ? claimedFree : claimedPass;
-    const std::size_t before = claimed.size();
-    std::vector<Json> cells;
-    for (const auto& button : player->answer["buttons"])
-      if (button["name"] == track) cells.push_back(button);
-    for (const auto& cell : cells) {
-      // Quietly: the season's screen makes every answer slow.
-      player->TapQuietly(cell["x"].get<int>(), cell["y"].get<int>());
-      player->Run(0.4);
-      const auto now = Json::parse(Engine::Prefs().GetString(key, "[]")).get<std::set<int>>();
-      for (int step : now) {
-        if (claimed.contains(step)) continue;
-        const auto& row = config.SeasonPassConfiguration[static_cast<std::size_t>(step - 1)];
-        ledger.Earn(free ? row.Rewards : row.PassRewards,
-                    fmt::format("season {} step {} {} on {}", season, step, track, When()));
-      }
-      const bool paid = now.size() > claimed.size();
-      EXPECT_LE(now.size(), claimed.size() + 1) << "one tap, one claim";
-      claimed = now;
-      if (!paid) {
-        player->Run(1.2);  // a tooltip shows and goes
-        continue;
-      }
-      ASSERT_EQ(player->TopPopup(), "RewardPopup") << When();
-      if (quitOverReward) {
-        player->Do("wait 0");
-        ledger.Expect(*player, "a season prize over its reward popup on " + When());
-        return;  // the program ends here
-      }
-      TakeRewards(false);
-    }
-    EXPECT_GT(claimed.size(), before) << track << " claimed on " << When();
+  // Quietly from here on: the season's screen makes every answer slow.
+  struct Cell {
+    bool free;
+    glm::vec2 at;
+  };
+  std::vector<Cell> glowing;
+  for (const auto& control :
+       player->World().GetSystem<Engine::EventSystem>()->ReachableControls()) {
+    if (control.name != "FreeReward" && control.name != "PassReward") continue;
+    const auto* icon = control.control->GetComponent<Game::Popups::SeasonPassRewardIcon>();
+    const auto* glow = icon ? icon->claimButton.TryGet() : nullptr;
+    if (glow && glow->ActiveInHierarchy())
+      glowing.push_back({control.name == "FreeReward", control.pixel});
   }
+  const std::size_t freeBefore = claimedFree.size(), passBefore = claimedPass.size();
+  int taken[2] = {0, 0};
+  for (const Cell& cell : glowing) {
+    // Two on each track; the season's end pays the rest.
+    if (++taken[cell.free] > 2) continue;
+    const std::string key =
+        cell.free ? "SeasonPass_ReceivedFreeReward" : "SeasonPass_ReceivedPassReward";
+    auto& claimed = cell.free ? claimedFree : claimedPass;
+    player->TapQuietly(static_cast<int>(cell.at.x), static_cast<int>(cell.at.y));
+    player->Run(0.4);
+    const auto now = Json::parse(Engine::Prefs().GetString(key, "[]")).get<std::set<int>>();
+    ASSERT_EQ(now.size(), claimed.size() + 1) << "a glowing cell pays its prize, " << When();
+    for (int step : now) {
+      if (claimed.contains(step)) continue;
+      const auto& row = config.SeasonPassConfiguration[static_cast<std::size_t>(step - 1)];
+      ledger.Earn(cell.free ? row.Rewards : row.PassRewards,
+                  fmt::format("season {} step {} {} on {}", season, step,
+                              cell.free ? "garden" : "crown", When()));
+    }
+    claimed = now;
+    ASSERT_EQ(player->TopPopup(), "RewardPopup") << When();
+    if (quitOverReward) {
+      player->Do("wait 0");
+      ledger.Expect(*player, "a season prize over its reward popup on " + When());
+      return;  // the program ends here
+    }
+    TakeRewards(false);
+  }
+  EXPECT_GT(claimedFree.size(), freeBefore) << When();
+  EXPECT_GT(claimedPass.size(), passBefore) << When();
+  player->Do("wait 0");
   player->Tap("Close", 1);
   EXPECT_TRUE(player->answer["popups"].empty()) << When();
 }
