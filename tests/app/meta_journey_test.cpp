@@ -57,7 +57,7 @@ enum Deed : unsigned {
   kSpin = 1u << 0,         // the day's free spin of the wheel
   kSpinAll = 1u << 1,      // the free spin, then paid spins until the coins fall short of one
   kAds = 1u << 2,          // the day's three rewarded ads
-  kSeason = 1u << 3,       // every season-pass prize within reach is claimed
+  kSeason = 1u << 3,       // a few season-pass prizes are claimed on both tracks
   kClaimAndQuit = 1u << 4  // one season-pass prize is claimed; the program ends over its reward
 };
 struct Day {
@@ -270,6 +270,7 @@ class MetaJourney : public ::testing::Test {
   std::string rushStarted;
   int rushStep = 0;
   int rushProgress = 0;
+  int rushPayouts = 0;
   // The season pass: its number, stars and claimed steps of both tracks.
   int season = 1;
   int seasonStars = 0;
@@ -431,7 +432,10 @@ void MetaJourney::WinLevel() {
   player->Tap("Back", 0.2);
   if (chest) {
     ASSERT_TRUE(AwaitPopup("RewardPopup", 4)) << "the chest opens over the win popup";
-    if (level == 30) Shot("level_chest");
+    if (level == 30) {
+      player->Run(2.5);  // the whole reveal
+      Shot("level_chest");
+    }
     TakeRewards();
   }
   player->Run(1.5);
@@ -458,6 +462,7 @@ void MetaJourney::WinLevel() {
     player->Do("wait 0");
     EXPECT_TRUE(Shows(*player, "Bonus rush rewards!"));
     ledger.Earn(steps, fmt::format("the rush's step {} on {}", rushStep, When()));
+    ++rushPayouts;
     TakeRewards();
   }
   if (rushStart == 0 && player->Store("next_level") >= config.BonusRushStartLevel) CheckRush();
@@ -542,6 +547,7 @@ void MetaJourney::SeasonEnd() {
   }
   ASSERT_FALSE(rest.empty()) << "the season was left with prizes to pay";
   ASSERT_TRUE(AwaitPopup("RewardPopup", 4)) << player->answer["popups"].dump();
+  player->Run(2.5);  // the whole reveal
   Shot("season_end");
   ledger.Earn(rest, fmt::format("the end of season {}", season));
   TakeRewards();
@@ -587,6 +593,7 @@ TEST_F(MetaJourney, FortyDaysOfGiftsAdsSpinsRushesAndASeason) {
     quitOverReward = day.deeds & kClaimAndQuit;
     ledger.Expect(*player, "at the end of " + When());
   }
+  EXPECT_GT(rushPayouts, 0) << "a rush paid a step";
   player.reset();
   ledger.Expect(Json::parse(std::ifstream(save)), "in the saved file at the end");
 }
