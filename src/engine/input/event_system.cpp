@@ -224,14 +224,23 @@ std::vector<ReachableControl> EventSystem::ReachableControls() const {
   RenderSystem* render = Render();
   if (IsBlocked() || !render) return result;
   ImageSize screen = render->OutputSize();
+  std::vector<Selectable*> candidates;
+  std::vector<glm::vec2> pixels;
   for (Selectable* control : world_.FindObjectsOfType<Selectable>()) {
     if (!control->IsActiveAndEnabled() || !control->IsInteractable()) continue;
     auto* canvas = control->GetGameObject().GetComponentInParent<Canvas>();
     if (!canvas) continue;
     glm::vec2 pixel = render->CanvasToPixels(*canvas).Apply(control->TapCentre());
     if (pixel.x < 0 || pixel.y < 0 || pixel.x >= screen.width || pixel.y >= screen.height) continue;
-    if (TapTaker(RaycastAt(pixel).object) != control) continue;
-    result.push_back({control->GetGameObject().Name(), pixel, control});
+    candidates.push_back(control);
+    pixels.push_back(pixel);
+  }
+  // One look at what is drawn for all of them: nothing changes between the points.
+  const auto hits = render->RaycastEach(pixels);
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    GameObject* top = hits[i].empty() ? nullptr : &hits[i].front().graphic->GetGameObject();
+    if (TapTaker(top) != candidates[i]) continue;
+    result.push_back({candidates[i]->GetGameObject().Name(), pixels[i], candidates[i]});
   }
   return result;
 }

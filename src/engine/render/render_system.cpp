@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace Palvenor::Engine {
 
@@ -260,6 +261,10 @@ void RenderSystem::CollectCameras(GameObject& object, std::vector<Camera*>& came
 }
 
 std::vector<UiHit> RenderSystem::Raycast(glm::vec2 pixel) const {
+  return RaycastEach(std::span(&pixel, 1)).front();
+}
+
+std::vector<std::vector<UiHit>> RenderSystem::RaycastEach(std::span<const glm::vec2> pixels) const {
   std::vector<Unit> units;
   std::vector<Canvas*> roots;
   Gather(units, roots);
@@ -274,6 +279,13 @@ std::vector<UiHit> RenderSystem::Raycast(glm::vec2 pixel) const {
   for (const Unit& u : units)
     if (u.canvas && !CameraOf(*u.canvas)) ordered.push_back(u.canvas);
 
+  std::vector<std::vector<UiHit>> each;
+  for (glm::vec2 pixel : pixels) each.push_back(RaycastOrdered(ordered, pixel));
+  return each;
+}
+
+std::vector<UiHit> RenderSystem::RaycastOrdered(const std::vector<Canvas*>& ordered,
+                                                glm::vec2 pixel) const {
   struct Candidate {
     Graphic* graphic;
     Canvas* canvas;

@@ -4,6 +4,7 @@
 // camera, over everything. The same order answers which graphic a touch reaches.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ class RenderSystem final : public WorldSystem {
   // Every graphic under a screen point that takes touches, the topmost first; stops at the first
   // graphic that blocks (every raycast target blocks).
   std::vector<UiHit> Raycast(glm::vec2 pixel) const;
+  // The same for many points of one unchanged screen, which gathers what is drawn only once.
+  std::vector<std::vector<UiHit>> RaycastEach(std::span<const glm::vec2> pixels) const;
   // Output pixels of a canvas's world point, and back.
   Affine2 CanvasToPixels(const Canvas& canvas) const;
   // Number of batches of the last frame drawn.
@@ -53,6 +56,7 @@ class RenderSystem final : public WorldSystem {
   void OnDraw(DrawList& list, ImageSize output) override;
 
  private:
+  std::vector<UiHit> RaycastOrdered(const std::vector<Canvas*>& ordered, glm::vec2 pixel) const;
   struct Unit {
     int layer;
     int order;

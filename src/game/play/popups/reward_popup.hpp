@@ -17,10 +17,11 @@
 #include "game/core/popup.hpp"
 #include "game/model/reward_popup_item.hpp"
 #include "game/player/reward_presenter.hpp"
+#include "game/player/reward_view.hpp"
 
 namespace Palvenor::Game::Popups {
 
-class RewardPopup : public Core::Popup {
+class RewardPopup : public Core::Popup, public IRewardView {
   LUMI_COMPONENT(RewardPopup)
  public:
   static constexpr const char* kTemplate = "Popups/RewardPopup";
@@ -66,13 +67,15 @@ class RewardPopup : public Core::Popup {
   int rowsAtFullSize = 3;
 
   // Shows the prizes in the slots and grants them.
-  void SetRewards(std::vector<RewardPopupItem> items);
+  void SetRewards(std::vector<RewardPopupItem> items) override;
   // Shows the prizes without granting them: the caller has granted them already.
   void PrepareRewards(std::vector<RewardPopupItem> items);
   // Grants every prize, in order: coins to the wallet, boosters and bonuses to their counts.
   static void GrantAll(const std::vector<RewardPopupItem>& items);
   void SetSpecialTitle(std::string_view titleText);
-  Engine::Task<> ShowAllElements(bool withChest, std::string chestIconSprite = {});
+  Engine::Task<> ShowAllElements(bool withChest, std::string chestIconSprite);
+  // With the chest's own picture, when there is a chest.
+  Engine::Task<> ShowAllElements(bool withChest) override { return ShowAllElements(withChest, {}); }
   void OnClick();
   std::string GetRewardSprite(RewardPopupItemType type) const;
 
