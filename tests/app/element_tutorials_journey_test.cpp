@@ -24,6 +24,7 @@
 #include "game/player/puzzle_match_manager.hpp"
 #include "game/tutorials/tutorial_base.hpp"
 #include "game/tutorials/tutorial_manager.hpp"
+#include "tutorial_pictures.hpp"
 
 namespace Palvenor::Testing {
 namespace {
@@ -138,7 +139,7 @@ class ElementTutorialPlayer {
     game_.Drag(a.x, a.y, b.x, b.y);
   }
   bool Shot(const std::string& name) {
-    return game_.Shot(::testing::TempDir() + "element_tutorial_" + name + ".png");
+    return game_.Shot(TutorialPictures::File("element_tutorial_" + name));
   }
 
  private:
@@ -146,7 +147,8 @@ class ElementTutorialPlayer {
     App::DriverOptions options;
     options.seed = seed;
     options.saveFile = save;
-    options.size = {540, 960};
+    options.size = TutorialPictures::Size({540, 960});
+    options.language = TutorialPictures::Language();
     options.resourceFolders = {LUMIRADEL_RESOURCES_DIR};
     return options;
   }

@@ -21,6 +21,7 @@
 #include "game/tutorials/tutorial_base.hpp"
 #include "game/tutorials/tutorial_manager.hpp"
 #include "gift_claimed_today.hpp"
+#include "tutorial_pictures.hpp"
 
 namespace Palvenor::Testing {
 namespace {
@@ -138,8 +139,7 @@ class HandFollower {
   }
 
   void Shot(const std::string& name) {
-    const std::string file = ::testing::TempDir() + "tutorial_" + name + ".png";
-    Do("shot " + file);
+    Do("shot " + TutorialPictures::File("tutorial_" + name));
     for (const auto& text : answer["texts"])
       EXPECT_FALSE(text["clipped"].get<bool>()) << name << ": \"" << text["text"] << "\" clipped";
   }
@@ -151,7 +151,8 @@ class HandFollower {
     App::DriverOptions options;
     options.seed = seed;
     options.saveFile = save;
-    options.size = {540, 960};
+    options.size = TutorialPictures::Size({540, 960});
+    options.language = TutorialPictures::Language();
     options.resourceFolders = {save.parent_path(), LUMIRADEL_RESOURCES_DIR};
     return options;
   }
@@ -327,7 +328,11 @@ TEST_P(PreLevelTutorialJourney, FollowingTheArrowCompletesTheTutorialForGood) {
     EXPECT_EQ(player.Popup(), "WinStreakPopup");
     player.Tap("Close", 0.8);
   } else {
-    for (double waited = 0; waited < 12 && Covered(player); waited += 0.5) player.Wait(0.5);
+    // The colour bomb's word comes second, once the first has had its time.
+    for (double waited = 0; waited < 12 && Covered(player); waited += 0.5) {
+      player.Wait(0.5);
+      if (waited == 4 && Covered(player)) player.Shot(name + "_step2");
+    }
   }
   EXPECT_FALSE(Covered(player)) << name;
   EXPECT_EQ(player.answer["store"].value(row.key, 0), 1) << name;
