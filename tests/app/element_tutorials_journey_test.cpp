@@ -18,6 +18,7 @@
 #include "app/board_view.hpp"
 #include "app/headless_game.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/world_text.hpp"
 #include "engine/ui/text.hpp"
 #include "game/board/game_board.hpp"
 #include "game/core/state_manager.hpp"
@@ -193,6 +194,14 @@ TEST_P(ElementTutorialJourney, FollowingTheHandCompletesTheTutorialOnce) {
     if (!shown.empty() && texts.insert(shown).second) {
       player.Wait(0.8);  // the step's raise and the hand's first travel
       if (pictured) player.Shot(fmt::format("{}_{}", row.key, ++step));
+      // A lit piece shows what is written on it, such as a bomb's count.
+      if (auto* manager = player.Manager())
+        for (const auto& gem : tutorial->gems)
+          if (auto* piece = gem.TryGet())
+            for (auto* words : piece->GetComponentsInChildren<Engine::WorldText>(true)) {
+              EXPECT_EQ(words->SortingLayer(), manager->CoverLayer()) << row.key;
+              EXPECT_GT(words->SortingOrder(), manager->CoverBase()) << row.key;
+            }
     }
     Engine::GameObject* hand = player.Hand();
     if (!hand || player.Running() != tutorial) continue;

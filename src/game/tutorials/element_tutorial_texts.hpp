@@ -64,11 +64,11 @@ inline constexpr Translations CherryPath{
     "Собирай камни под ней, и она упадёт вниз.",
     "Combina las gemas de abajo y caerá hasta el fondo."};
 inline constexpr Translations ItemGenerators{
-    "These chests give you a flower each time you match right beside them.",
-    "Ces coffres te donnent une fleur à chaque combinaison juste à côté d'eux.",
-    "Diese Truhen geben dir eine Blume für jede Reihe direkt neben ihnen.",
-    "Эти сундуки дают цветок за каждый ряд, собранный рядом с ними.",
-    "Estos cofres te dan una flor cada vez que combinas justo a su lado."};
+    "These chests give you a present each time you match right beside them.",
+    "Ces coffres te donnent un cadeau à chaque combinaison juste à côté d'eux.",
+    "Diese Truhen geben dir ein Geschenk für jede Reihe direkt neben ihnen.",
+    "Эти сундуки дают подарок за каждый ряд, собранный рядом с ними.",
+    "Estos cofres te dan un regalo cada vez que combinas justo a su lado."};
 inline constexpr Translations ItemGeneratorsSwap{
     "Swap these two gems to match beside the chests!",
     "Échange ces deux gemmes pour aligner à côté des coffres !",
@@ -119,11 +119,11 @@ inline constexpr Translations SyrupPot{
 
 // Blockers, overlays and moving pieces.
 inline constexpr Translations Amber{
-    "Amber lies under these gems. Swap these two to match on it!",
-    "De l'ambre est sous ces gemmes. Échange ces deux pour aligner dessus !",
-    "Unter diesen Steinen liegt Bernstein. Tausche diese zwei für eine Reihe darauf!",
-    "Под этими камнями янтарь. Поменяй эти два, чтобы собрать ряд на нём!",
-    "Hay ámbar bajo estas gemas. ¡Cambia estas dos para combinar encima!"};
+    "Amber covers these gems. Swap these two to match in it and clear it!",
+    "De l'ambre recouvre ces gemmes. Échange ces deux pour aligner dedans et l'enlever !",
+    "Bernstein bedeckt diese Steine. Tausche diese zwei für eine Reihe darin!",
+    "Янтарь покрывает эти камни. Поменяй эти два, чтобы собрать ряд в нём и убрать его!",
+    "El ámbar cubre estas gemas. ¡Cambia estas dos para combinar dentro y quitarlo!"};
 inline constexpr Translations ConnectedStones{
     "Hit every stone of this chain, and the whole chain breaks at once!",
     "Touche chaque pierre de cette chaîne, et elle se brise d'un coup !",

@@ -7,6 +7,7 @@
 #include "engine/core/services.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/renderer2d.hpp"
+#include "engine/render/world_text.hpp"
 #include "engine/store/key_value_store.hpp"
 #include "engine/ui/text.hpp"
 #include "game/board/game_board.hpp"
@@ -305,9 +306,17 @@ void TutorialBase::RaisePiece(GameObject& piece, RaiseScope scope, int order, bo
   if (pulse) Trigger(piece, Common::Tile::kSuggestedMatchTrigger);
   for (SpriteRenderer* sprite : RenderersOf(piece, scope)) {
     pieceRenderers_.push_back(
-        {Engine::Ref<SpriteRenderer>(sprite), sprite->SortingLayer(), sprite->SortingOrder()});
+        {Engine::Ref<Engine::Renderer2D>(sprite), sprite->SortingLayer(), sprite->SortingOrder()});
     sprite->SetSortingLayer(layer);
     sprite->SetSortingOrder(order);
+  }
+  // What is written on a piece, such as a bomb's count, rises with it whatever the scope, just
+  // over its pictures, so that the raised piece is not shown without its number.
+  for (auto* words : piece.GetComponentsInChildren<Engine::WorldText>(true)) {
+    pieceRenderers_.push_back(
+        {Engine::Ref<Engine::Renderer2D>(words), words->SortingLayer(), words->SortingOrder()});
+    words->SetSortingLayer(layer);
+    words->SetSortingOrder(order + 1);
   }
   gems.emplace_back(&piece);
 }
@@ -316,7 +325,7 @@ void TutorialBase::RaiseShifted(GameObject& object, int by, bool subtract,
                                 const std::string& layer) {
   for (SpriteRenderer* sprite : RenderersOf(object, RaiseScope::All)) {
     const int own = sprite->SortingOrder();
-    elementRenderers_.push_back({Engine::Ref<SpriteRenderer>(sprite), sprite->SortingLayer(),
+    elementRenderers_.push_back({Engine::Ref<Engine::Renderer2D>(sprite), sprite->SortingLayer(),
                                  subtract ? -by : own, subtract});
     sprite->SetSortingLayer(layer);
     sprite->SetSortingOrder(own + by);
@@ -327,7 +336,7 @@ void TutorialBase::RaiseElement(GameObject& element, int order, int restoreOrder
                                 const std::string& layer) {
   for (SpriteRenderer* sprite : RenderersOf(element, RaiseScope::All)) {
     elementRenderers_.push_back(
-        {Engine::Ref<SpriteRenderer>(sprite), sprite->SortingLayer(), restoreOrder, false});
+        {Engine::Ref<Engine::Renderer2D>(sprite), sprite->SortingLayer(), restoreOrder, false});
     sprite->SetSortingLayer(layer);
     sprite->SetSortingOrder(order);
   }

@@ -64,7 +64,7 @@ class TutorialBase : public Engine::Component {
   // A renderer lifted above the cover and what gives it back: its layer, and an order, or the
   // amount to add back when the lift is undone by subtracting.
   struct Lifted {
-    Engine::Ref<Engine::SpriteRenderer> renderer;
+    Engine::Ref<Engine::Renderer2D> renderer;
     std::string layer;
     int order = 0;
     bool subtract = false;

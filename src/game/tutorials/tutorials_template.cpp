@@ -32,10 +32,11 @@ constexpr glm::vec2 kCoverSize{6000, 6000};
 constexpr int kLabelOrder = 40;
 constexpr glm::vec2 kLabelSize{980, 190};
 constexpr float kLabelTextSize = 48;
-// Below the HUD (over the board's top two rows), above the booster row (over its lower rows),
-// and in the middle of the screen.
+// Below the HUD (over the board's top two rows), above the booster row (over the board's last
+// two and a half rows, clear of the sixth row that tutorials light up), and in the middle of the
+// screen.
 constexpr float kTopLabelBelowHud = 10;
-constexpr float kBottomLabelAboveBoosters = 330;
+constexpr float kBottomLabelAboveBoosters = 285;
 // The hand is drawn in cells: its picture one cell wide, the fingertip at its lower edge,
 // 0.42 cells from the pivot. Unrotated it points down; at rest it is turned to point left.
 constexpr glm::vec2 kHandSize{0.95f, 1.2f};
