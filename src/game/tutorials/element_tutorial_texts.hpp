@@ -119,11 +119,11 @@ inline constexpr Translations SyrupPot{
 
 // Blockers, overlays and moving pieces.
 inline constexpr Translations Amber{
-    "Amber covers these gems. Swap these two to match in it and clear it!",
-    "De l'ambre recouvre ces gemmes. Échange ces deux pour aligner dedans et l'enlever !",
-    "Bernstein bedeckt diese Steine. Tausche diese zwei für eine Reihe darin!",
-    "Янтарь покрывает эти камни. Поменяй эти два, чтобы собрать ряд в нём и убрать его!",
-    "El ámbar cubre estas gemas. ¡Cambia estas dos para combinar dentro y quitarlo!"};
+    "Match gems in the amber to clear it: swap these two!",
+    "Aligne des gemmes dans l'ambre pour l'enlever : échange ces deux !",
+    "Kombiniere Steine im Bernstein, um ihn zu lösen: Tausche diese zwei!",
+    "Собирай камни в янтаре, чтобы убрать его: поменяй эти два!",
+    "¡Combina gemas en el ámbar para quitarlo: cambia estas dos!"};
 inline constexpr Translations ConnectedStones{
     "Hit every stone of this chain, and the whole chain breaks at once!",
     "Touche chaque pierre de cette chaîne, et elle se brise d'un coup !",
