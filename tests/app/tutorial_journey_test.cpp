@@ -94,6 +94,14 @@ class HandFollower {
     auto* hand = manager ? manager->Handle.TryGet() : nullptr;
     return hand && hand->ActiveSelf() ? hand : nullptr;
   }
+  // Whether a text card shows.
+  bool Telling() {
+    auto* manager = Manager();
+    if (!manager) return false;
+    for (const auto& label : {manager->TextTop, manager->MiddleBottom, manager->MiddleCenter})
+      if (auto* object = label.TryGet(); object && object->ActiveInHierarchy()) return true;
+    return false;
+  }
   // The cell whose centre lies within half a cell of the point, or -1.
   int CellAt(glm::vec2 world) {
     auto& board = *Board();
@@ -202,8 +210,15 @@ class TutorialJourney : public ::testing::TestWithParam<std::tuple<TutorialRow, 
 // on the lit piece itself, and travels the way the piece should go.
 void FollowSwaps(HandFollower& player, const std::string& name) {
   int strokes = 0;
+  bool explained = false;
   for (double waited = 0; waited < kLongestTutorial && player.Manager()->Running();) {
     if (!player.Hand() || !player.answer["board"]["ready"].get<bool>()) {
+      // A step that only explains is pictured once it is up.
+      if (!explained && strokes > 0 && !player.Hand() && player.Telling()) {
+        player.Wait(0.5);
+        player.Shot(fmt::format("{}_explained", name));
+        explained = true;
+      }
       player.Wait(0.1);
       waited += 0.1;
       continue;
@@ -331,7 +346,7 @@ TEST_P(PreLevelTutorialJourney, FollowingTheArrowCompletesTheTutorialForGood) {
     // The colour bomb's word comes second, once the first has had its time.
     for (double waited = 0; waited < 12 && Covered(player); waited += 0.5) {
       player.Wait(0.5);
-      if (waited == 4 && Covered(player)) player.Shot(name + "_step2");
+      if (waited == 6 && Covered(player)) player.Shot(name + "_step2");
     }
   }
   EXPECT_FALSE(Covered(player)) << name;

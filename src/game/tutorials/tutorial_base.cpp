@@ -354,6 +354,17 @@ void TutorialBase::RaiseGoalPanel(TutorialManager& manager) {
   canvas.sortingLayer = "UI";
   canvas.sortingOrder = manager.CoverBase() + 1;
   goalCanvas_ = canvas;
+  // Left under the cover, the pill would be cut by the raised panel that it overlaps.
+  const auto* number = ui->levelText.TryGet();
+  GameObject* pill = number ? number->GetGameObject().Parent() : nullptr;
+  pill = pill ? pill->Parent() : nullptr;
+  if (pill && pill != &panel && !pill->GetComponent<Engine::Canvas>()) {
+    auto& raised = pill->AddComponent<Engine::Canvas>();
+    raised.overrideSorting = true;
+    raised.sortingLayer = "UI";
+    raised.sortingOrder = manager.CoverBase() + 1;
+    levelPillCanvas_ = raised;
+  }
 }
 
 // The end of a step.
@@ -421,6 +432,7 @@ void TutorialBase::LowerRaisedElements() {
 
 void TutorialBase::DropGoalPanelCanvas() {
   if (auto* canvas = std::exchange(goalCanvas_, {}).TryGet()) GetWorld().Destroy(*canvas);
+  if (auto* canvas = std::exchange(levelPillCanvas_, {}).TryGet()) GetWorld().Destroy(*canvas);
 }
 
 void TutorialBase::DestroyButtonCanvas() {

@@ -107,6 +107,8 @@ class TutorialBase : public Engine::Component {
   std::vector<Lifted> elementRenderers_;
   std::vector<Engine::Ref<Engine::GameObject>> liftedBlocks_;
   Engine::Ref<Engine::Canvas> goalCanvas_;
+  // The level's pill sits over the goal panel's top edge and rises with it.
+  Engine::Ref<Engine::Canvas> levelPillCanvas_;
   Engine::Ref<Engine::Canvas> buttonCanvas_;
   float originalRotation_ = 0;
   bool rotationSaved_ = false;
