@@ -167,11 +167,11 @@ inline constexpr Translations LayeredBlocks{
     "Каждый ряд рядом со слоёным блоком снимает слой. Разбей их все!",
     "Cada línea junto a un bloque quita una capa. ¡Rómpelos todos!"};
 inline constexpr Translations LinkedBlocks{
-    "Blocks joined together fall together: break one to its last layer, and its row goes!",
-    "Les blocs liés tombent ensemble : casse la dernière couche d'un seul, toute la rangée part !",
-    "Verbundene Blöcke fallen zusammen: Brich bei einem die letzte Schicht, und die Reihe geht!",
-    "Связанные блоки падают вместе: разбей последний слой одного, и уйдёт весь ряд!",
-    "Los bloques unidos caen juntos: ¡rompe la última capa de uno y se va toda la fila!"};
+    "Linked blocks break as one: clear the last layer of one, and the whole chain goes!",
+    "Les blocs liés cassent ensemble : retire la dernière couche d'un seul, toute la chaîne part !",
+    "Verbundene Blöcke brechen gemeinsam: Räum bei einem die letzte Schicht, und die Kette geht!",
+    "Связанные блоки бьются вместе: сними последний слой одного, и уйдёт вся цепочка!",
+    "Los bloques unidos se rompen juntos: ¡quita la última capa de uno y se va la cadena!"};
 inline constexpr Translations MovingLilies{
     "Match beside a lily to open it, then again by your next move to collect it!",
     "Aligne près d'un nénuphar pour l'ouvrir, puis encore au coup suivant pour le récupérer !",
