@@ -47,6 +47,15 @@ std::vector<SpriteRenderer*> RenderersOf(GameObject& object, RaiseScope scope) {
   return object.GetComponentsInChildren<SpriteRenderer>(true);
 }
 
+// A control of the HUD drawn above the cover: a canvas of its own sorting on the UI layer.
+Engine::Canvas& RaisedCanvas(GameObject& object, int order) {
+  auto& canvas = object.AddComponent<Engine::Canvas>();
+  canvas.overrideSorting = true;
+  canvas.sortingLayer = "UI";
+  canvas.sortingOrder = order;
+  return canvas;
+}
+
 void Trigger(GameObject& object, std::string_view trigger) {
   if (auto* animator = object.GetComponent<Engine::Animator>()) animator->SetTrigger(trigger);
 }
@@ -196,11 +205,7 @@ Engine::Task<> TutorialBase::RunBoosterButton(Engine::Ref<TutorialManager> manag
   // A level without the button has nothing to point at.
   if (!button) co_return;
   const Engine::Ref<GameObject> buttonObject(&button->GetGameObject());
-  auto& canvas = buttonObject->AddComponent<Engine::Canvas>();
-  canvas.overrideSorting = true;
-  canvas.sortingLayer = "UI";
-  canvas.sortingOrder = kButtonSortingOrder;
-  buttonCanvas_ = canvas;
+  buttonCanvas_ = RaisedCanvas(*buttonObject, kButtonSortingOrder);
 
   SetText(*manager, step.text);
   manager->ShowCover(true);
@@ -349,22 +354,13 @@ void TutorialBase::RaiseGoalPanel(TutorialManager& manager) {
   if (!group) return;
   GameObject& panel = group->Parent() ? *group->Parent() : *group;
   if (panel.GetComponent<Engine::Canvas>()) return;
-  auto& canvas = panel.AddComponent<Engine::Canvas>();
-  canvas.overrideSorting = true;
-  canvas.sortingLayer = "UI";
-  canvas.sortingOrder = manager.CoverBase() + 1;
-  goalCanvas_ = canvas;
+  goalCanvas_ = RaisedCanvas(panel, manager.CoverBase() + 1);
   // Left under the cover, the pill would be cut by the raised panel that it overlaps.
   const auto* number = ui->levelText.TryGet();
   GameObject* pill = number ? number->GetGameObject().Parent() : nullptr;
   pill = pill ? pill->Parent() : nullptr;
-  if (pill && pill != &panel && !pill->GetComponent<Engine::Canvas>()) {
-    auto& raised = pill->AddComponent<Engine::Canvas>();
-    raised.overrideSorting = true;
-    raised.sortingLayer = "UI";
-    raised.sortingOrder = manager.CoverBase() + 1;
-    levelPillCanvas_ = raised;
-  }
+  if (pill && pill != &panel && !pill->GetComponent<Engine::Canvas>())
+    levelPillCanvas_ = RaisedCanvas(*pill, manager.CoverBase() + 1);
 }
 
 // The end of a step.
