@@ -18,12 +18,14 @@
 #include "app/board_view.hpp"
 #include "app/headless_game.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/world_text.hpp"
 #include "engine/ui/text.hpp"
 #include "game/board/game_board.hpp"
 #include "game/core/state_manager.hpp"
 #include "game/player/puzzle_match_manager.hpp"
 #include "game/tutorials/tutorial_base.hpp"
 #include "game/tutorials/tutorial_manager.hpp"
+#include "tutorial_pictures.hpp"
 
 namespace Palvenor::Testing {
 namespace {
@@ -138,7 +140,7 @@ class ElementTutorialPlayer {
     game_.Drag(a.x, a.y, b.x, b.y);
   }
   bool Shot(const std::string& name) {
-    return game_.Shot(::testing::TempDir() + "element_tutorial_" + name + ".png");
+    return game_.Shot(TutorialPictures::File("element_tutorial_" + name));
   }
 
  private:
@@ -146,7 +148,8 @@ class ElementTutorialPlayer {
     App::DriverOptions options;
     options.seed = seed;
     options.saveFile = save;
-    options.size = {540, 960};
+    options.size = TutorialPictures::Size({540, 960});
+    options.language = TutorialPictures::Language();
     options.resourceFolders = {LUMIRADEL_RESOURCES_DIR};
     return options;
   }
@@ -191,6 +194,14 @@ TEST_P(ElementTutorialJourney, FollowingTheHandCompletesTheTutorialOnce) {
     if (!shown.empty() && texts.insert(shown).second) {
       player.Wait(0.8);  // the step's raise and the hand's first travel
       if (pictured) player.Shot(fmt::format("{}_{}", row.key, ++step));
+      // A lit piece shows what is written on it, such as a bomb's count.
+      if (auto* manager = player.Manager())
+        for (const auto& gem : tutorial->gems)
+          if (auto* piece = gem.TryGet())
+            for (auto* words : piece->GetComponentsInChildren<Engine::WorldText>(true)) {
+              EXPECT_EQ(words->SortingLayer(), manager->CoverLayer()) << row.key;
+              EXPECT_GT(words->SortingOrder(), manager->CoverBase()) << row.key;
+            }
     }
     Engine::GameObject* hand = player.Hand();
     if (!hand || player.Running() != tutorial) continue;

@@ -23,6 +23,7 @@
 #include "game/meta/daily_bonus/daily_bonus_service.hpp"
 #include "game/player/puzzle_match_manager.hpp"
 #include "game/player/rewarded_ads_system.hpp"
+#include "tutorial_pictures.hpp"
 
 namespace Palvenor::Testing {
 namespace {
@@ -56,6 +57,8 @@ class TourGame {
     options.resourceFolders.push_back(LUMIRADEL_RESOURCES_DIR);
     options.saveFile = path_;
     options.now = kMidJanuary;
+    options.size = TutorialPictures::Size(options.size);
+    options.language = TutorialPictures::Language();
     game_ = std::make_unique<App::HeadlessGame>(options);
     Do("wait 3");
   }
@@ -77,6 +80,12 @@ class TourGame {
   bool Shown(const std::string& name) {
     auto* object = World().Find(name);
     return object && object->ActiveInHierarchy();
+  }
+  // Pictures the screen for a look by eye; nothing on it may be cut off.
+  void Picture(const std::string& name) {
+    Do("shot " + TutorialPictures::File("home_tour_" + name));
+    for (const auto& text : answer["texts"])
+      EXPECT_FALSE(text["clipped"].get<bool>()) << name << ": \"" << text["text"] << "\" clipped";
   }
   json Store() const { return answer["store"]; }
   Engine::World& World() { return game_->GetWorld(); }
@@ -112,6 +121,7 @@ TEST(HomeTours, TheSeasonPassTourLeadsFromTheButtonThroughBothTracksAndEndsOnce)
   const int firstCrown = steps.front().PassRewards.front().amount;
 
   EXPECT_TRUE(game.Shown("SeasonPassTour"));
+  game.Picture("season_pass_1_button");
   EXPECT_EQ(game.Buttons(), std::vector<std::string>{"SeasonPass"}) << "all else is covered";
   auto& button = *game.Home().seasonPassButton;
   ASSERT_NE(button.GetComponent<Engine::Canvas>(), nullptr);
@@ -123,6 +133,7 @@ TEST(HomeTours, TheSeasonPassTourLeadsFromTheButtonThroughBothTracksAndEndsOnce)
   EXPECT_FALSE(game.Shown("TourClaim")) << "the tour begins a second after the click";
   game.Do("wait 1");
   EXPECT_TRUE(game.Shown("TourClaim"));
+  game.Picture("season_pass_2_claim");
   ASSERT_TRUE(game.Tap("FreeReward"));
   game.Do("wait 0.3");
   EXPECT_EQ(game.Store()["num_coins"], 100 + firstPrize);
@@ -130,6 +141,7 @@ TEST(HomeTours, TheSeasonPassTourLeadsFromTheButtonThroughBothTracksAndEndsOnce)
   ASSERT_TRUE(game.Tap("Continue"));
   game.Do("wait 1");
   EXPECT_TRUE(game.Shown("TourBar"));
+  game.Picture("season_pass_3_bar");
   ASSERT_TRUE(game.Tap("ProgressBar"));
   game.Do("wait 3");
   ASSERT_TRUE(game.Tap("Continue"));
@@ -137,6 +149,7 @@ TEST(HomeTours, TheSeasonPassTourLeadsFromTheButtonThroughBothTracksAndEndsOnce)
   ASSERT_TRUE(game.Tap("Continue"));
   game.Do("wait 1");
   EXPECT_TRUE(game.Shown("TourCrown"));
+  game.Picture("season_pass_4_crown");
   EXPECT_FALSE(game.Store().contains("SeasonPass_Tutorial_Completed"));
   ASSERT_TRUE(game.Tap("PassReward"));
   game.Do("wait 0.5");
@@ -216,6 +229,7 @@ TEST(HomeTours, TheRewardedAdTourPointsAtTheButtonUntilItsPopupHasClosed) {
   {
     TourGame game(folder, {{"next_level", 25}, {"SeasonPass_Tutorial_Completed", 1}});
     EXPECT_TRUE(game.Shown("RewardedAdTour"));
+    game.Picture("rewarded_ad_1_button");
     EXPECT_EQ(game.Buttons(), std::vector<std::string>{"FreeGifts"});
     ASSERT_TRUE(game.Tap("FreeGifts"));
     game.Do("wait 1");

@@ -21,6 +21,7 @@
 #include "game/tutorials/tutorial_base.hpp"
 #include "game/tutorials/tutorial_manager.hpp"
 #include "gift_claimed_today.hpp"
+#include "tutorial_pictures.hpp"
 
 namespace Palvenor::Testing {
 namespace {
@@ -93,6 +94,14 @@ class HandFollower {
     auto* hand = manager ? manager->Handle.TryGet() : nullptr;
     return hand && hand->ActiveSelf() ? hand : nullptr;
   }
+  // Whether a text card shows.
+  bool Telling() {
+    auto* manager = Manager();
+    if (!manager) return false;
+    for (const auto& label : {manager->TextTop, manager->MiddleBottom, manager->MiddleCenter})
+      if (auto* object = label.TryGet(); object && object->ActiveInHierarchy()) return true;
+    return false;
+  }
   // The cell whose centre lies within half a cell of the point, or -1.
   int CellAt(glm::vec2 world) {
     auto& board = *Board();
@@ -138,8 +147,7 @@ class HandFollower {
   }
 
   void Shot(const std::string& name) {
-    const std::string file = ::testing::TempDir() + "tutorial_" + name + ".png";
-    Do("shot " + file);
+    Do("shot " + TutorialPictures::File("tutorial_" + name));
     for (const auto& text : answer["texts"])
       EXPECT_FALSE(text["clipped"].get<bool>()) << name << ": \"" << text["text"] << "\" clipped";
   }
@@ -151,7 +159,8 @@ class HandFollower {
     App::DriverOptions options;
     options.seed = seed;
     options.saveFile = save;
-    options.size = {540, 960};
+    options.size = TutorialPictures::Size({540, 960});
+    options.language = TutorialPictures::Language();
     options.resourceFolders = {save.parent_path(), LUMIRADEL_RESOURCES_DIR};
     return options;
   }
@@ -201,8 +210,15 @@ class TutorialJourney : public ::testing::TestWithParam<std::tuple<TutorialRow, 
 // on the lit piece itself, and travels the way the piece should go.
 void FollowSwaps(HandFollower& player, const std::string& name) {
   int strokes = 0;
+  bool explained = false;
   for (double waited = 0; waited < kLongestTutorial && player.Manager()->Running();) {
     if (!player.Hand() || !player.answer["board"]["ready"].get<bool>()) {
+      // A step that only explains is pictured once it is up.
+      if (!explained && strokes > 0 && !player.Hand() && player.Telling()) {
+        player.Wait(0.5);
+        player.Shot(fmt::format("{}_explained", name));
+        explained = true;
+      }
       player.Wait(0.1);
       waited += 0.1;
       continue;
@@ -327,7 +343,11 @@ TEST_P(PreLevelTutorialJourney, FollowingTheArrowCompletesTheTutorialForGood) {
     EXPECT_EQ(player.Popup(), "WinStreakPopup");
     player.Tap("Close", 0.8);
   } else {
-    for (double waited = 0; waited < 12 && Covered(player); waited += 0.5) player.Wait(0.5);
+    // The colour bomb's word comes second, once the first has had its time.
+    for (double waited = 0; waited < 12 && Covered(player); waited += 0.5) {
+      player.Wait(0.5);
+      if (waited == 6 && Covered(player)) player.Shot(name + "_step2");
+    }
   }
   EXPECT_FALSE(Covered(player)) << name;
   EXPECT_EQ(player.answer["store"].value(row.key, 0), 1) << name;

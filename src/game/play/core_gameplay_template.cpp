@@ -105,7 +105,8 @@ void BuildMovesBubble(GameObject& hud, GameUi& ui) {
   auto& bubble = skin::Picture(hud, "MovesBubble", "Ui/Bubble", kBubbleSize);
   bubble.GetTransform().SetAnchoredPosition(At(kBubbleAt, kHudSize));
   auto& title = skin::Node(bubble.GetGameObject(), "Title", {200, 60});
-  title.GetTransform().SetAnchoredPosition({0, 62});
+  // High enough that the tails of its letters clear the count below.
+  title.GetTransform().SetAnchoredPosition({0, 72});
   ui.limitTitleText = skin::Label(title, "Text", Tr(texts::Moves), kMovesTitleSize);
   // One word on one line: a long one ("Movimientos") shrinks rather than breaking.
   ui.limitTitleText->Style().wrap = false;

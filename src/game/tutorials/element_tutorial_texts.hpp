@@ -64,11 +64,11 @@ inline constexpr Translations CherryPath{
     "Собирай камни под ней, и она упадёт вниз.",
     "Combina las gemas de abajo y caerá hasta el fondo."};
 inline constexpr Translations ItemGenerators{
-    "These chests give you a flower each time you match right beside them.",
-    "Ces coffres te donnent une fleur à chaque combinaison juste à côté d'eux.",
-    "Diese Truhen geben dir eine Blume für jede Reihe direkt neben ihnen.",
-    "Эти сундуки дают цветок за каждый ряд, собранный рядом с ними.",
-    "Estos cofres te dan una flor cada vez que combinas justo a su lado."};
+    "These chests give you a present each time you match right beside them.",
+    "Ces coffres te donnent un cadeau à chaque combinaison juste à côté d'eux.",
+    "Diese Truhen geben dir ein Geschenk für jede Reihe direkt neben ihnen.",
+    "Эти сундуки дают подарок за каждый ряд, собранный рядом с ними.",
+    "Estos cofres te dan un regalo cada vez que combinas justo a su lado."};
 inline constexpr Translations ItemGeneratorsSwap{
     "Swap these two gems to match beside the chests!",
     "Échange ces deux gemmes pour aligner à côté des coffres !",
@@ -119,11 +119,11 @@ inline constexpr Translations SyrupPot{
 
 // Blockers, overlays and moving pieces.
 inline constexpr Translations Amber{
-    "Amber lies under these gems. Swap these two to match on it!",
-    "De l'ambre est sous ces gemmes. Échange ces deux pour aligner dessus !",
-    "Unter diesen Steinen liegt Bernstein. Tausche diese zwei für eine Reihe darauf!",
-    "Под этими камнями янтарь. Поменяй эти два, чтобы собрать ряд на нём!",
-    "Hay ámbar bajo estas gemas. ¡Cambia estas dos para combinar encima!"};
+    "Match gems in the amber to clear it: swap these two!",
+    "Aligne des gemmes dans l'ambre pour l'enlever : échange ces deux !",
+    "Kombiniere Steine im Bernstein, um ihn zu lösen: Tausche diese zwei!",
+    "Собирай камни в янтаре, чтобы убрать его: поменяй эти два!",
+    "¡Combina gemas en el ámbar para quitarlo: cambia estas dos!"};
 inline constexpr Translations ConnectedStones{
     "Hit every stone of this chain, and the whole chain breaks at once!",
     "Touche chaque pierre de cette chaîne, et elle se brise d'un coup !",
@@ -167,11 +167,11 @@ inline constexpr Translations LayeredBlocks{
     "Каждый ряд рядом со слоёным блоком снимает слой. Разбей их все!",
     "Cada línea junto a un bloque quita una capa. ¡Rómpelos todos!"};
 inline constexpr Translations LinkedBlocks{
-    "Blocks joined together fall together: break one to its last layer, and its row goes!",
-    "Les blocs liés tombent ensemble : casse la dernière couche d'un seul, toute la rangée part !",
-    "Verbundene Blöcke fallen zusammen: Brich bei einem die letzte Schicht, und die Reihe geht!",
-    "Связанные блоки падают вместе: разбей последний слой одного, и уйдёт весь ряд!",
-    "Los bloques unidos caen juntos: ¡rompe la última capa de uno y se va toda la fila!"};
+    "Linked blocks break as one: clear the last layer of one, and the whole chain goes!",
+    "Les blocs liés cassent ensemble : retire la dernière couche d'un seul, toute la chaîne part !",
+    "Verbundene Blöcke brechen gemeinsam: Räum bei einem die letzte Schicht, und die Kette geht!",
+    "Связанные блоки бьются вместе: сними последний слой одного, и уйдёт вся цепочка!",
+    "Los bloques unidos se rompen juntos: ¡quita la última capa de uno y se va la cadena!"};
 inline constexpr Translations MovingLilies{
     "Match beside a lily to open it, then again by your next move to collect it!",
     "Aligne près d'un nénuphar pour l'ouvrir, puis encore au coup suivant pour le récupérer !",

@@ -7,6 +7,7 @@
 #include "engine/core/services.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/renderer2d.hpp"
+#include "engine/render/world_text.hpp"
 #include "engine/store/key_value_store.hpp"
 #include "engine/ui/text.hpp"
 #include "game/board/game_board.hpp"
@@ -44,6 +45,15 @@ std::vector<SpriteRenderer*> RenderersOf(GameObject& object, RaiseScope scope) {
       break;
   }
   return object.GetComponentsInChildren<SpriteRenderer>(true);
+}
+
+// A control of the HUD drawn above the cover: a canvas of its own sorting on the UI layer.
+Engine::Canvas& RaisedCanvas(GameObject& object, int order) {
+  auto& canvas = object.AddComponent<Engine::Canvas>();
+  canvas.overrideSorting = true;
+  canvas.sortingLayer = "UI";
+  canvas.sortingOrder = order;
+  return canvas;
 }
 
 void Trigger(GameObject& object, std::string_view trigger) {
@@ -195,11 +205,7 @@ Engine::Task<> TutorialBase::RunBoosterButton(Engine::Ref<TutorialManager> manag
   // A level without the button has nothing to point at.
   if (!button) co_return;
   const Engine::Ref<GameObject> buttonObject(&button->GetGameObject());
-  auto& canvas = buttonObject->AddComponent<Engine::Canvas>();
-  canvas.overrideSorting = true;
-  canvas.sortingLayer = "UI";
-  canvas.sortingOrder = kButtonSortingOrder;
-  buttonCanvas_ = canvas;
+  buttonCanvas_ = RaisedCanvas(*buttonObject, kButtonSortingOrder);
 
   SetText(*manager, step.text);
   manager->ShowCover(true);
@@ -305,9 +311,17 @@ void TutorialBase::RaisePiece(GameObject& piece, RaiseScope scope, int order, bo
   if (pulse) Trigger(piece, Common::Tile::kSuggestedMatchTrigger);
   for (SpriteRenderer* sprite : RenderersOf(piece, scope)) {
     pieceRenderers_.push_back(
-        {Engine::Ref<SpriteRenderer>(sprite), sprite->SortingLayer(), sprite->SortingOrder()});
+        {Engine::Ref<Engine::Renderer2D>(sprite), sprite->SortingLayer(), sprite->SortingOrder()});
     sprite->SetSortingLayer(layer);
     sprite->SetSortingOrder(order);
+  }
+  // What is written on a piece, such as a bomb's count, rises with it whatever the scope, just
+  // over its pictures, so that the raised piece is not shown without its number.
+  for (auto* words : piece.GetComponentsInChildren<Engine::WorldText>(true)) {
+    pieceRenderers_.push_back(
+        {Engine::Ref<Engine::Renderer2D>(words), words->SortingLayer(), words->SortingOrder()});
+    words->SetSortingLayer(layer);
+    words->SetSortingOrder(order + 1);
   }
   gems.emplace_back(&piece);
 }
@@ -316,7 +330,7 @@ void TutorialBase::RaiseShifted(GameObject& object, int by, bool subtract,
                                 const std::string& layer) {
   for (SpriteRenderer* sprite : RenderersOf(object, RaiseScope::All)) {
     const int own = sprite->SortingOrder();
-    elementRenderers_.push_back({Engine::Ref<SpriteRenderer>(sprite), sprite->SortingLayer(),
+    elementRenderers_.push_back({Engine::Ref<Engine::Renderer2D>(sprite), sprite->SortingLayer(),
                                  subtract ? -by : own, subtract});
     sprite->SetSortingLayer(layer);
     sprite->SetSortingOrder(own + by);
@@ -327,7 +341,7 @@ void TutorialBase::RaiseElement(GameObject& element, int order, int restoreOrder
                                 const std::string& layer) {
   for (SpriteRenderer* sprite : RenderersOf(element, RaiseScope::All)) {
     elementRenderers_.push_back(
-        {Engine::Ref<SpriteRenderer>(sprite), sprite->SortingLayer(), restoreOrder, false});
+        {Engine::Ref<Engine::Renderer2D>(sprite), sprite->SortingLayer(), restoreOrder, false});
     sprite->SetSortingLayer(layer);
     sprite->SetSortingOrder(order);
   }
@@ -340,11 +354,13 @@ void TutorialBase::RaiseGoalPanel(TutorialManager& manager) {
   if (!group) return;
   GameObject& panel = group->Parent() ? *group->Parent() : *group;
   if (panel.GetComponent<Engine::Canvas>()) return;
-  auto& canvas = panel.AddComponent<Engine::Canvas>();
-  canvas.overrideSorting = true;
-  canvas.sortingLayer = "UI";
-  canvas.sortingOrder = manager.CoverBase() + 1;
-  goalCanvas_ = canvas;
+  goalCanvas_ = RaisedCanvas(panel, manager.CoverBase() + 1);
+  // Left under the cover, the pill would be cut by the raised panel that it overlaps.
+  const auto* number = ui->levelText.TryGet();
+  GameObject* pill = number ? number->GetGameObject().Parent() : nullptr;
+  pill = pill ? pill->Parent() : nullptr;
+  if (pill && pill != &panel && !pill->GetComponent<Engine::Canvas>())
+    levelPillCanvas_ = RaisedCanvas(*pill, manager.CoverBase() + 1);
 }
 
 // The end of a step.
@@ -412,6 +428,7 @@ void TutorialBase::LowerRaisedElements() {
 
 void TutorialBase::DropGoalPanelCanvas() {
   if (auto* canvas = std::exchange(goalCanvas_, {}).TryGet()) GetWorld().Destroy(*canvas);
+  if (auto* canvas = std::exchange(levelPillCanvas_, {}).TryGet()) GetWorld().Destroy(*canvas);
 }
 
 void TutorialBase::DestroyButtonCanvas() {

@@ -64,7 +64,7 @@ class TutorialBase : public Engine::Component {
   // A renderer lifted above the cover and what gives it back: its layer, and an order, or the
   // amount to add back when the lift is undone by subtracting.
   struct Lifted {
-    Engine::Ref<Engine::SpriteRenderer> renderer;
+    Engine::Ref<Engine::Renderer2D> renderer;
     std::string layer;
     int order = 0;
     bool subtract = false;
@@ -107,6 +107,8 @@ class TutorialBase : public Engine::Component {
   std::vector<Lifted> elementRenderers_;
   std::vector<Engine::Ref<Engine::GameObject>> liftedBlocks_;
   Engine::Ref<Engine::Canvas> goalCanvas_;
+  // The level's pill sits over the goal panel's top edge and rises with it.
+  Engine::Ref<Engine::Canvas> levelPillCanvas_;
   Engine::Ref<Engine::Canvas> buttonCanvas_;
   float originalRotation_ = 0;
   bool rotationSaved_ = false;

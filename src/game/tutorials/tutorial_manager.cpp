@@ -23,8 +23,6 @@ TutorialBase* TutorialManager::Running() const {
 
 void TutorialManager::ShowCover(bool shown) {
   if (auto* cover = GameFieldCover.TryGet()) cover->SetActive(shown);
-  for (const auto& part : coverParts)
-    if (auto* object = part.TryGet()) object->SetActive(shown);
 }
 
 bool TutorialManager::CoverShown() const {

@@ -21,10 +21,9 @@ class TutorialManager final : public Engine::Component, public Common::ITutorial
  public:
   // Set in the scene.
   std::vector<Engine::Ref<TutorialBase>> Tutorials;
-  // Its sprite renderer's sorting order is the base of every raise.
+  // One veil over the whole screen, the HUD and the booster row included; its sprite renderer's
+  // sorting order is the base of every raise.
   Engine::Ref<Engine::GameObject> GameFieldCover;
-  // The cover's parts over the HUD and the booster row; they show and hide with it.
-  std::vector<Engine::Ref<Engine::GameObject>> coverParts;
   Engine::Ref<Common::GameBoard> Board;
   Engine::Ref<GameUi> gameUi;
   Engine::Ref<Engine::GameObject> TextTop;

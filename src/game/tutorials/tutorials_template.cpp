@@ -1,6 +1,6 @@
-// The props the in-level tutorials share: a dark veil over the board (with two parts that darken
-// the HUD and the booster row), three text panels and the pointing hand; and the shipped list of
-// tutorials, in priority order, with the levels they run on.
+// The props the in-level tutorials share: a dark veil over the whole screen, three text panels
+// and the pointing hand; and the shipped list of tutorials, in priority order, with the levels
+// they run on.
 
 #include "game/tutorials/tutorials_template.hpp"
 
@@ -21,19 +21,22 @@ namespace {
 
 using Engine::GameObject;
 
-// The veil's order is the base of every raise; raised pieces draw at base + 1 on its layer.
+// The veil's order is the base of every raise; raised pieces draw at base + 1 on its layer. It
+// lies on the HUD's layer, above the HUD's canvas, so that one veil darkens the board, the
+// garden around it, the HUD and the booster row alike: the pieces' layer is cut to the board
+// and would leave the bands between the board and the HUD bright.
 constexpr int kCoverBase = 5;
-constexpr const char* kCoverLayer = "Pieces";
+constexpr const char* kCoverLayer = "UI";
 constexpr glm::vec2 kCoverSize{6000, 6000};
-constexpr float kVeilDarkness = 0.62f;
 // The texts stand above everything they could point at.
 constexpr int kLabelOrder = 40;
 constexpr glm::vec2 kLabelSize{980, 190};
 constexpr float kLabelTextSize = 48;
-// Below the HUD (over the board's top two rows), above the booster row (over its lower rows),
-// and in the middle of the screen.
+// Below the HUD (over the board's top two rows), above the booster row (over the board's last
+// two and a half rows, clear of the sixth row that tutorials light up), and in the middle of the
+// screen.
 constexpr float kTopLabelBelowHud = 10;
-constexpr float kBottomLabelAboveBoosters = 330;
+constexpr float kBottomLabelAboveBoosters = 285;
 // The hand is drawn in cells: its picture one cell wide, the fingertip at its lower edge,
 // 0.42 cells from the pivot. Unrotated it points down; at rest it is turned to point left.
 constexpr glm::vec2 kHandSize{0.95f, 1.2f};
@@ -93,24 +96,6 @@ constexpr Shipped kShipped[] = {
     {86, &Add<MovablelillyTutorial>},
 };
 
-// Over the HUD or the booster row, reaching out to the screen's edges but not over the board,
-// which the veil itself darkens.
-constexpr float kCoverReach = 400;
-GameObject& CoverPart(GameObject& area, bool above) {
-  auto& part = skin::Node(area, "TutorialCover");
-  part.GetTransform().Stretch(-kCoverReach, above ? 0 : -kCoverReach, -kCoverReach,
-                              above ? -kCoverReach : 0);
-  auto& canvas = part.AddComponent<Engine::Canvas>();
-  canvas.overrideSorting = true;
-  canvas.sortingLayer = "UI";
-  canvas.sortingOrder = kCoverBase;
-  auto& veil = part.AddComponent<Engine::Image>();
-  veil.color = skin::palette::kBackdrop.WithAlpha(kVeilDarkness);
-  veil.raycastTarget = false;
-  part.SetActive(false);
-  return part;
-}
-
 GameObject& LabelPanel(GameObject& parent, std::string name, glm::vec2 at) {
   auto& label = skin::Node(parent, std::move(name), kLabelSize);
   label.GetTransform().SetAnchoredPosition(at);
@@ -162,8 +147,6 @@ void BuildTutorials(GameObject& root) {
   manager.GameFieldCover = cover;
   GameObject& hud = *layout->hudArea;
   GameObject& boosters = *layout->boosterArea;
-  manager.coverParts = {Engine::Ref<GameObject>(&CoverPart(hud, true)),
-                        Engine::Ref<GameObject>(&CoverPart(boosters, false))};
 
   manager.TextTop =
       LabelPanel(hud, "TutorialTextTop",

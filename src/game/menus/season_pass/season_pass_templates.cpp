@@ -247,7 +247,8 @@ void Header(skin::Dialog& dialog, SeasonPassPopup& popup) {
   Place(star.GetGameObject(), {0, 0.5f}, {40, 2});
   auto& help = skin::Picture(barHolder, "Help", "Season/Help", {78, 78});
   Place(help.GetGameObject(), {1, 0.5f}, {-34, 0});
-  popup.tutorialStep3Arrow = Arrow(barHolder, {0, -kBarSize.y / 2 - 70}, 180);
+  // Under the bar's right end, clear of the season's timer below its middle.
+  popup.tutorialStep3Arrow = Arrow(barHolder, {kBarSize.x / 2 - 40, -kBarSize.y / 2 - 70}, 180);
 
   auto& timer = skin::Node(header, "Timer", {360, 64});
   timer.GetTransform().SetAnchoredPosition({kBarX, -58});
