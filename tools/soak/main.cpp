@@ -203,6 +203,7 @@ int main(int argc, char** argv) {
   levelsCommand->add_option("--levels", cycle.levels);
   levelsCommand->add_option("--every", cycle.sampleEvery);
   levelsCommand->add_option("--seed", cycle.seed);
+  levelsCommand->add_option("--campaign", cycle.campaignLevels, "cycle levels 1 to this one");
   levelsCommand->add_flag("--check", check, "fail unless the figures level off");
 
   CLI11_PARSE(cli, argc, argv);
