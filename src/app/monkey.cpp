@@ -34,6 +34,8 @@ constexpr int kScriptSteps = 400;
 constexpr std::string_view kScriptButtons[] = {"Play",   "Continue", "Collect", "Next",
                                                "Repeat", "Agree",    "Close",   "Back"};
 constexpr int kTapsPerButton = 4;
+// Taps between two looks at the controls on screen.
+constexpr long kControlsKeptFor = 3;
 
 // Keys holding text that is a count.
 constexpr std::string_view kTextCounters[] = {"RewardedAdsCountKey"};
@@ -130,7 +132,8 @@ class Monkey {
     }
     DrainAnswer();
     if (options_.checkAfter) {
-      report_.negativeCounters = NegativeCounters();
+      for (auto& counter : NegativeCounters())
+        report_.negativeCounters.push_back(std::move(counter));
       std::vector<std::string> errors;
       report_.reachedMove = ReachLevelAndMove(game_, report_.stuckAt, &errors);
       for (auto& error : errors) report_.errors.push_back("on the way to a move: " + error);
@@ -181,12 +184,18 @@ class Monkey {
   }
 
   void TapSomewhere() {
-    std::vector<Engine::ReachableControl> controls;
-    if (auto* events = game_.GetWorld().GetSystem<Engine::EventSystem>())
-      for (auto& control : events->ReachableControls())
-        if (control.name != Core::BaseScene::kBackdropName) controls.push_back(std::move(control));
-    if (!controls.empty() && Chance(0.8)) {
-      const auto& control = Pick(controls);
+    // Finding the controls casts a ray per control, which on a long map costs more than the
+    // tap: the list is looked up afresh only every few taps. A control that has gone meanwhile
+    // is one more tap where nothing is, as a hasty finger makes.
+    if (controlsAge_++ % kControlsKeptFor == 0) {
+      controls_.clear();
+      if (auto* events = game_.GetWorld().GetSystem<Engine::EventSystem>())
+        for (auto& control : events->ReachableControls())
+          if (control.name != Core::BaseScene::kBackdropName)
+            controls_.push_back({control.name, control.pixel});
+    }
+    if (!controls_.empty() && Chance(0.8)) {
+      const auto& control = Pick(controls_);
       Note(fmt::format("tap {} {} ({})", control.pixel.x, control.pixel.y, control.name));
       game_.Tap(control.pixel.x, control.pixel.y);
       return;
@@ -250,11 +259,28 @@ class Monkey {
   void DrainAnswer() {
     const Json answer = Json::parse(game_.Answer());
     Collect(answer["errors"].get<std::vector<std::string>>());
+    // The level's counts on screen: the moves or seconds left and what has been collected.
+    const Json& board = answer["board"];
+    if (board.is_null()) return;
+    std::vector<std::pair<std::string, int>> counts{{"board limit", board["limit"].get<int>()}};
+    for (const auto& [name, value] : board["collected"].items())
+      counts.emplace_back("collected " + name, value.get<int>());
+    for (const auto& [name, value] : counts)
+      if (value < 0)
+        report_.negativeCounters.push_back(
+            fmt::format("{}={} after {}", name, value, last_.empty() ? "start" : last_.back()));
   }
+
+  struct Control {
+    std::string name;
+    glm::vec2 pixel;
+  };
 
   const MonkeyOptions& options_;
   HeadlessGame game_;
   std::mt19937_64 random_;
+  std::vector<Control> controls_;
+  long controlsAge_ = 0;
   std::deque<std::string> last_;
   MonkeyReport report_;
 };

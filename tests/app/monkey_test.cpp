@@ -5,10 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include <ostream>
 
 #include "app/monkey.hpp"
-#include "engine/core/services.hpp"
 
 namespace Palvenor::Testing {
 namespace {
@@ -18,6 +17,11 @@ struct MonkeyCase {
   std::uint64_t seed;
   long actions;
 };
+
+void PrintTo(const MonkeyCase& run, std::ostream* out) {
+  *out << App::MonkeyStageName(run.stage) << " seed " << run.seed << ", " << run.actions
+       << " actions";
+}
 
 class MonkeyRuns : public ::testing::TestWithParam<MonkeyCase> {};
 

@@ -33,7 +33,10 @@ Values Read(const Engine::KeyValueStore& store) {
 
 const fs::path& Folder() {
   static const fs::path folder = [] {
-    auto path = fs::temp_directory_path() / ("lumiradel-store-fuzz-" + std::to_string(::getpid()));
+    // In memory where the system has it: every write of the store is synced to disk.
+    const fs::path base =
+        fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    auto path = base / ("lumiradel-store-fuzz-" + std::to_string(::getpid()));
     fs::create_directories(path);
     return path;
   }();
@@ -44,6 +47,7 @@ const fs::path& Folder() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Engine::Log::SetErrorListener([](const std::string&) {});
+  Engine::Log::SetMinimumLevel(Engine::Log::Level::Error);
   return 0;
 }
 
