@@ -213,5 +213,36 @@ TEST(DailyGiftApp, TheWheelSpinsFreeOnceADayThenForMoreCoinsEachTime) {
   }
 }
 
+// A spin count from an edited or damaged store, far beyond any real one or below zero: the wheel
+// still opens with a price that is never below the first paid one, and a spin that cannot be
+// paid for is refused with nothing spent.
+TEST(DailyGiftApp, AnAbsurdStoredSpinCountGivesASanePrice) {
+  const Engine::Testing::TempFolder folder;
+  for (const std::int64_t stored : {std::int64_t{3'000'000'000}, std::int64_t{-40}}) {
+    const auto save = folder.Path() / fmt::format("spins_{}.json", stored);
+    std::ofstream(save) << json{{"AgreeWithPrivacyPolicy", 1},
+                                {"next_level", 3},
+                                {"num_coins", kStartCoins},
+                                {"num_spins", stored},
+                                {"date_last_played", "03/01/2027 00:00:00"},
+                                {"date_last_spin", "03/01/2027 00:00:00"}}
+                               .dump();
+    GiftDay day(save, kFirstDay);
+    day.CloseRewards();
+    ASSERT_TRUE(day.Tap("SpinWheel")) << stored;
+    auto* wheel = day.game.GetWorld().FindObjectOfType<Game::Popups::SpinWheelPopup>();
+    ASSERT_NE(wheel, nullptr);
+    const auto& config = Game::Common::PuzzleMatchManager::instance->gameConfig;
+    EXPECT_GE(wheel->spinCost, config.spinWheelCost) << stored;
+    EXPECT_TRUE(day.HasText(std::to_string(wheel->spinCost))) << stored;
+    day.Tap("Spin");
+    if (wheel->spinCost > kStartCoins) {
+      EXPECT_EQ(day.Stored("num_coins"), kStartCoins) << stored;
+      EXPECT_EQ(day.answer["popups"], json::array({"SpinWheelPopup"})) << stored;
+    }
+    EXPECT_TRUE(day.answer["errors"].empty()) << day.answer["errors"].dump();
+  }
+}
+
 }  // namespace
 }  // namespace Palvenor::Testing

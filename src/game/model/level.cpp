@@ -1,5 +1,6 @@
 #include "game/model/level.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -119,6 +120,13 @@ void ValidateSize(const Level& level, std::string_view resource) {
 
 void ValidateLists(const Level& level, std::string_view resource) {
   if (level.availableColors.empty()) Refuse(resource, "availableColors", "no colours in play");
+  // With one colour every new piece completes a line, so the cascade after a move never ends.
+  const auto first = level.availableColors.front();
+  if (std::ranges::all_of(level.availableColors, [first](CandyColor c) { return c == first; })) {
+    Refuse(resource, "availableColors",
+           fmt::format("{} is the only colour in play; a level needs at least two",
+                       Engine::EnumName(first)));
+  }
   if (level.multicolorBoxColors.size() < kMulticolorBoxParts) {
     Refuse(resource, "multicolorBoxColors",
            fmt::format("{} colours given, the box has {} parts", level.multicolorBoxColors.size(),

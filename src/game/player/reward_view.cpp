@@ -1,5 +1,9 @@
 #include "game/player/reward_view.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "game/player/puzzle_match_manager.hpp"
 
 namespace Palvenor::Game {
@@ -10,11 +14,17 @@ void GrantRewardLine(const Popups::RewardPopupItem& line) {
   using Popups::RewardPopupItemType;
   auto* app = Common::PuzzleMatchManager::instance.TryGet();
   if (!app) return;
+  // Held counts come from the store, saturated to an int; the sum is saturated the same way.
+  const auto added = [&](int held) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{held} + line.amount,
+                                                     std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+  };
   const auto booster = [&](BoosterType type) {
-    app->SetBoosterCount(type, Common::PuzzleMatchManager::GetBoosterCount(type) + line.amount);
+    app->SetBoosterCount(type, added(Common::PuzzleMatchManager::GetBoosterCount(type)));
   };
   const auto bonus = [&](BonusType type) {
-    app->SetBonusCount(type, Common::PuzzleMatchManager::GetBonusesCount(type) + line.amount);
+    app->SetBonusCount(type, added(Common::PuzzleMatchManager::GetBonusesCount(type)));
   };
   switch (line.type) {
     case RewardPopupItemType::Coins:

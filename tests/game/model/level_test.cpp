@@ -109,8 +109,8 @@ TEST(Level, CellsAreReadByTheirClassAndEnumerationsByNameOrNumber) {
 }
 
 TEST(Level, FieldsLeftOutKeepTheirDefaults) {
-  const auto level =
-      Read({{"width", 1}, {"height", 1}, {"tiles", {nullptr}}, {"availableColors", {"Red"}}});
+  const auto level = Read(
+      {{"width", 1}, {"height", 1}, {"tiles", {nullptr}}, {"availableColors", {"Red", "Blue"}}});
   EXPECT_EQ(level.limitType, LimitType::Moves);
   EXPECT_TRUE(level.goals.empty());
   EXPECT_EQ(level.multicolorBoxColors, std::vector<CandyColor>(4, CandyColor::Blue));
@@ -153,6 +153,10 @@ TEST(Level, ABadLevelFileIsRefusedWithTheFileAndThePlace) {
        [](json& level) { level["width"] = level["height"] = 65536; }},
       {"Levels/7: availableColors: no colours in play",
        [](json& level) { level["availableColors"] = json::array(); }},
+      {"Levels/7: availableColors: Red is the only colour in play; a level needs at least two",
+       [](json& level) {
+         level["availableColors"] = {"Red", "Red"};
+       }},
       {"Levels/7: multicolorBoxColors: 3 colours given, the box has 4 parts",
        [](json& level) {
          level["multicolorBoxColors"] = {"Red", "Red", "Blue"};

@@ -1,6 +1,9 @@
 #include "game/menus/spin_wheel/spin_wheel_popup.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/core/clock.hpp"
@@ -105,8 +108,14 @@ void SpinWheelPopup::SetFreeSpin() {
 void SpinWheelPopup::SetSpinCost() {
   isFreeSpin = false;
   const auto& config = PuzzleMatchManager::instance->gameConfig;
-  const auto spins = static_cast<int>(Engine::Prefs().GetInt(numSpinsKey, 0));
-  spinCost = config.spinWheelCost + config.spinWheelCostIncrement * (spins - 1);
+  // The count comes from the store, which an older or edited file may fill with anything: the
+  // price is worked out wide and kept between nothing and the largest price a label can show.
+  constexpr std::int64_t kMostSpins = std::numeric_limits<int>::max();
+  const auto spins =
+      std::clamp<std::int64_t>(Engine::Prefs().GetInt(numSpinsKey, 0), 1, kMostSpins);
+  spinCost = static_cast<int>(std::clamp<std::int64_t>(
+      config.spinWheelCost + std::int64_t{config.spinWheelCostIncrement} * (spins - 1), 0,
+      std::numeric_limits<int>::max()));
   if (auto* text = costText.TryGet()) text->SetText(std::to_string(spinCost));
   if (auto* caption = spinText.TryGet()) caption->SetText(Tr(texts::SpinWheelSpin));
 }
@@ -127,7 +136,8 @@ void SpinWheelPopup::OnSpinButtonPressed() {
     wheel->SetTrigger(kSegmentTriggers[static_cast<std::size_t>(selectedItem)]);
   PlayClip(kSpinSound);
   auto& store = Engine::Prefs();
-  store.SetInt(numSpinsKey, store.GetInt(numSpinsKey, 0) + 1);
+  const auto spins = store.GetInt(numSpinsKey, 0);
+  if (spins < std::numeric_limits<int>::max()) store.SetInt(numSpinsKey, spins + 1);
   store.SetString(dateLastSpinKey,
                   DailyBonusService::FormatDate(Engine::StartOfDay(Engine::Now())));
 }

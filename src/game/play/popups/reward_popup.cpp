@@ -1,6 +1,8 @@
 #include "game/play/popups/reward_popup.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/core/services.hpp"
@@ -147,7 +149,12 @@ void RewardPopup::GrantAll(const std::vector<RewardPopupItem>& items) {
 void RewardPopup::Grant(const RewardPopupItem& item) {
   auto* app = Common::PuzzleMatchManager::instance.TryGet();
   auto addBonus = [app](BonusType type, int amount) {
-    if (app) app->SetBonusCount(type, Common::PuzzleMatchManager::GetBonusesCount(type) + amount);
+    // The held count comes from the store, saturated to an int; the sum is saturated the same way.
+    const auto held = std::int64_t{Common::PuzzleMatchManager::GetBonusesCount(type)};
+    if (app)
+      app->SetBonusCount(type, static_cast<int>(std::clamp<std::int64_t>(
+                                   held + amount, std::numeric_limits<int>::min(),
+                                   std::numeric_limits<int>::max())));
   };
   switch (item.type) {
     case RewardPopupItemType::Coins:
@@ -179,7 +186,7 @@ void RewardPopup::IncreaseBoosters(BoosterType type, int amount) {
   const std::string key = Common::PlayerKeys::BoosterCount(type);
   const int count = Common::PlayerKeys::StoredInt(key);
   PlaySound(kBoosterSound);
-  Engine::Prefs().SetInt(key, count + amount);
+  Engine::Prefs().SetInt(key, std::int64_t{count} + amount);
 }
 
 void RewardPopup::SetSpecialTitle(std::string_view titleText) {
