@@ -37,8 +37,7 @@ class RenderSystem final : public WorldSystem {
   // a board from above; none shows them everywhere again.
   void SetLayerClip(const std::string& layer, std::optional<Rect> worldRect);
 
-  // The size the screen has now; the platform reports it, the headless driver sets it.
-  void SetOutputSize(ImageSize size) { output_ = size; }
+  // The size the screen has now, as the platform reports it.
   ImageSize OutputSize() const { return output_; }
 
   // Every graphic under a screen point that takes touches, the topmost first; stops at the first
@@ -46,8 +45,6 @@ class RenderSystem final : public WorldSystem {
   std::vector<UiHit> Raycast(glm::vec2 pixel) const;
   // Output pixels of a canvas's world point, and back.
   Affine2 CanvasToPixels(const Canvas& canvas) const;
-  // Number of batches of the last frame drawn.
-  std::size_t LastBatchCount() const { return lastBatches_; }
 
   void OnLayout() override;
   void OnDraw(DrawList& list, ImageSize output) override;
@@ -80,7 +77,6 @@ class RenderSystem final : public WorldSystem {
   // By layer index; a layer past the end is not clipped.
   std::vector<std::optional<Rect>> layerClips_;
   ImageSize output_{1080, 1920};
-  std::size_t lastBatches_ = 0;
 };
 
 }  // namespace Palvenor::Engine
