@@ -265,10 +265,6 @@ std::string ElementTemplate(ElementType type) {
   return fmt::format("Elements/{}", Engine::EnumName(type));
 }
 
-bool HasBlockPiece(SpecialBlockType type) {
-  return std::ranges::any_of(kBlocks, [type](const BlockKind& kind) { return kind.type == type; });
-}
-
 void RegisterBlockTemplates(Engine::World& world) {
   for (const BlockKind& kind : kBlocks) {
     world.RegisterTemplate(BlockTemplate(kind.type),
