@@ -114,7 +114,7 @@ class Promise : public PromiseBase {
   }
   T TakeResult() {
     RethrowIfFailed();
-    return std::move(*value_);
+    return std::move(*value_);  // NOLINT(bugprone-unchecked-optional-access)
   }
 
  private:
