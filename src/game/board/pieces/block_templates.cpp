@@ -23,7 +23,6 @@ using Engine::AnimationClip;
 using Engine::Color;
 using Engine::Ease;
 using Engine::GameObject;
-using Engine::ParticleSettings;
 using enum SpecialBlockType;
 
 // Enough of each element for a board full of it, of each block for a good share of a board.
