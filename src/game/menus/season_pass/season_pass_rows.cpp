@@ -124,6 +124,7 @@ Engine::Task<> SeasonPassRewardIcon::ReceiveReward() {
   const std::string chest = openedChestIcon;
   auto popup = co_await scene->OpenPopupAsync<RewardPopup>(kRewardPopup);
   std::vector<RewardPopupItem> items;
+  items.reserve(rewards.size());
   for (const auto& reward : rewards) items.emplace_back(reward.type, reward.amount);
   popup->SetRewards(std::move(items));
   // Granted and recorded together: the store is saved at the end of this very frame. The cell
