@@ -29,6 +29,12 @@ format:
 format-check: deps
 	@find $(wildcard src tests tools benchmarks) -name '*.[ch]pp' -print0 | xargs -0 -r clang-format-16 --dry-run -Werror
 
+# clang-tidy over the game's sources, with the checks in .clang-tidy; any finding fails.
+tidy: deps
+	@cmake --preset asan $(CMAKE_ARGS) >/dev/null
+	@run-clang-tidy-16 -p build/asan -quiet -j $(JOBS) '$(CURDIR)/src/.*\.cpp$$' >build/tidy.log 2>&1 \
+		|| { grep -E 'warning:|error:' build/tidy.log | sort -u; exit 1; }
+
 bench: release
 	@cmake --build --preset release -j $(JOBS) --target benchmarks
 	./build/release/benchmarks/lumiradel_bench

@@ -72,15 +72,15 @@ std::vector<std::string> OpenTargets(const BoardView& board) {
     words >> verb >> amount >> what;
     std::getline(words, more);
     if (verb == "Collect" && what == "scarabs")
-      targets.push_back("Scarab");
+      targets.emplace_back("Scarab");
     else if (verb == "Collect" && what == "from")
-      targets.push_back("LampCandy");
+      targets.emplace_back("LampCandy");
     else if (verb == "Collect")
       targets.push_back(what);
     else if (verb == "Destroy" && what == "chocolate")
-      targets.push_back("Chocolate");
+      targets.emplace_back("Chocolate");
     else if (verb == "Destroy" && what == "poisoned")
-      targets.push_back("PoisonedIce");
+      targets.emplace_back("PoisonedIce");
   }
   return targets;
 }

@@ -97,7 +97,7 @@ std::vector<std::string> CheckBoardAtRest(const GameBoard& board) {
   std::vector<std::string> broken;
   const int width = board.level.width;
   const int height = board.level.height;
-  const auto cells = static_cast<std::size_t>(width * height);
+  const auto cells = static_cast<std::size_t>(width) * height;
   if (board.tiles.size() != cells || board.tilePositions.size() != cells) {
     broken.push_back(fmt::format("the board has {} cells and {} cell centres for {} x {}",
                                  board.tiles.size(), board.tilePositions.size(), width, height));

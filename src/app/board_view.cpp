@@ -82,7 +82,7 @@ int Rounded(float value) {
 
 bool HoldsLevel(const GameBoard& board) {
   if (board.level.width <= 0 || board.level.height <= 0) return false;
-  const auto cells = static_cast<std::size_t>(board.level.width * board.level.height);
+  const auto cells = static_cast<std::size_t>(board.level.width) * board.level.height;
   return board.tiles.size() == cells && board.tilePositions.size() == cells;
 }
 

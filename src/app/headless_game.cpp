@@ -34,7 +34,7 @@ struct HeadlessGame::Impl {
   }
 };
 
-HeadlessGame::HeadlessGame(DriverOptions options) : impl_(std::make_unique<Impl>()) {
+HeadlessGame::HeadlessGame(const DriverOptions& options) : impl_(std::make_unique<Impl>()) {
   Engine::Log::SetErrorListener([impl = impl_.get()](const std::string& message) {
     std::lock_guard lock(impl->errorsMutex);
     impl->errors.push_back(message);

@@ -40,7 +40,7 @@ struct DriverOptions {
 
 class HeadlessGame {
  public:
-  explicit HeadlessGame(DriverOptions options);
+  explicit HeadlessGame(const DriverOptions& options);
   ~HeadlessGame();
 
   Engine::World& GetWorld();

@@ -9,19 +9,18 @@
 #include <nlohmann/json.hpp>
 
 #include "../engine/support/temp_folder.hpp"
-#include "../platform/test_support.hpp"
 #include "app/game_host.hpp"
 #include "app/headless_game.hpp"
 #include "engine/core/services.hpp"
 #include "game/core/state_manager.hpp"
 #include "platform/sdl/sdl_platform.hpp"
+#include "window_app.hpp"
 
 namespace Palvenor::Testing {
 namespace {
 
 namespace fs = std::filesystem;
 constexpr Engine::ImageSize kScreen{540, 960};
-constexpr int kFramesBeforeGivingUp = 60 * 40;
 
 glm::ivec2 Where(const nlohmann::json& answer, const std::string& name) {
   for (const auto& b : answer["buttons"])
@@ -30,26 +29,17 @@ glm::ivec2 Where(const nlohmann::json& answer, const std::string& name) {
 }
 
 // Runs the real game in the window until it has left the boot scene for a state of the menu.
-class BootApp final : public Engine::IApplication {
+class BootApp final : public WindowApp {
  public:
-  explicit BootApp(Engine::World& world) : world_(world) {}
-  void Frame(double dt, const Engine::InputFrame& input) override {
-    world_.Frame(dt, input);
-    auto* states = Game::StateManager::Instance.TryGet();
-    if (states && states->ShowingState()) ++framesInMenu_;
-    ++frames_;
-  }
-  void Draw(Engine::DrawList& list, Engine::ImageSize output) override {
-    world_.Draw(list, output);
-  }
-  bool WantsToQuit() const override {
-    return framesInMenu_ > 30 || frames_ > kFramesBeforeGivingUp;
-  }
-  int TargetFrameRate() const override { return 60; }
+  using WindowApp::WindowApp;
 
  private:
-  Engine::World& world_;
-  int frames_ = 0;
+  void AfterFrame() override {
+    auto* states = Game::StateManager::Instance.TryGet();
+    if (states && states->ShowingState()) ++framesInMenu_;
+  }
+  bool Done() const override { return framesInMenu_ > 30; }
+
   int framesInMenu_ = 0;
 };
 
@@ -91,29 +81,10 @@ TEST(BootWindow, AFirstStartShowsConsentAndReachesTheMenu) {
 
   int clicked = -1;
   std::thread clicker([&] {
-    clicked = Platform::Testing::RunProgram({"xdotool",
-                                             "search",
-                                             "--sync",
-                                             "--name",
-                                             title,
-                                             "sleep",
-                                             "1.5",
-                                             "mousemove",
-                                             "--window",
-                                             "%1",
-                                             std::to_string(agree.x),
-                                             std::to_string(agree.y),
-                                             "click",
-                                             "1",
-                                             "sleep",
-                                             "0.6",
-                                             "mousemove",
-                                             "--window",
-                                             "%1",
-                                             std::to_string(proceed.x),
-                                             std::to_string(proceed.y),
-                                             "click",
-                                             "1"});
+    clicked = DriveWindow(
+        title, {"sleep", "1.5", "mousemove", "--window", "%1", std::to_string(agree.x),
+                std::to_string(agree.y), "click", "1", "sleep", "0.6", "mousemove", "--window",
+                "%1", std::to_string(proceed.x), std::to_string(proceed.y), "click", "1"});
   });
   platform.Run(app);
   clicker.join();

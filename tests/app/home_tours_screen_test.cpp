@@ -23,6 +23,7 @@
 #include "game/meta/daily_bonus/daily_bonus_service.hpp"
 #include "game/player/puzzle_match_manager.hpp"
 #include "game/player/rewarded_ads_system.hpp"
+#include "saved_game.hpp"
 #include "tutorial_pictures.hpp"
 
 namespace Palvenor::Testing {
@@ -37,68 +38,46 @@ const Engine::WallTime kMidJanuary = std::chrono::sys_days{std::chrono::year{202
 
 // The game at the home screen with today's gift taken and a season running; the save says which
 // tours are due, and a second game on the same folder goes on from where the first ended.
-class TourGame {
+class TourGame : public SavedGame {
  public:
-  TourGame(const Engine::Testing::TempFolder& folder, json save,
-           std::filesystem::path configFolder = {})
-      : path_(folder.Path() / "tours.json") {
-    json progress = {
-        {"AgreeWithPrivacyPolicy", 1},
-        {"next_level", 28},
-        {"num_coins", 100},
-        {"SeasonPass_SeasonNumber", 1},
-        {"SeasonPass_EndDateTicks", Engine::TicksText(Engine::FirstDayOfNextMonth(kMidJanuary))},
-        {"date_last_played", Game::DailyBonusService::FormatDate(Engine::StartOfDay(kMidJanuary))}};
-    if (std::ifstream in(path_); in) progress = json::parse(in);
-    progress.update(save);
-    std::ofstream(path_) << progress.dump();
-    App::DriverOptions options;
-    if (!configFolder.empty()) options.resourceFolders.push_back(configFolder);
-    options.resourceFolders.push_back(LUMIRADEL_RESOURCES_DIR);
-    options.saveFile = path_;
-    options.now = kMidJanuary;
-    options.size = TutorialPictures::Size(options.size);
-    options.language = TutorialPictures::Language();
-    game_ = std::make_unique<App::HeadlessGame>(options);
-    Do("wait 3");
-  }
+  TourGame(const Engine::Testing::TempFolder& folder, const json& save,
+           const std::filesystem::path& configFolder = {})
+      : SavedGame(folder.Path() / "tours.json", Start(), save, Options(configFolder)) {}
 
-  json Do(const std::string& line) { return answer = json::parse(game_->Execute(line)); }
-  bool Tap(const std::string& name) {
-    for (const auto& b : answer["buttons"])
-      if (b["name"] == name) {
-        Do(fmt::format("tap {} {}", b["x"].get<int>(), b["y"].get<int>()));
-        return true;
-      }
-    return false;
-  }
-  std::vector<std::string> Buttons() const {
-    std::vector<std::string> names;
-    for (const auto& b : answer["buttons"]) names.push_back(b["name"]);
-    return names;
-  }
   bool Shown(const std::string& name) {
     auto* object = World().Find(name);
     return object && object->ActiveInHierarchy();
   }
+  Game::MenuSceneHomeScreen& Home() {
+    return *World().FindObjectOfType<Game::MenuSceneHomeScreen>(true);
+  }
+  bool SequenceRunning() { return Home().IsSequenceRunning(); }
   // Pictures the screen for a look by eye; nothing on it may be cut off.
   void Picture(const std::string& name) {
     Do("shot " + TutorialPictures::File("home_tour_" + name));
     for (const auto& text : answer["texts"])
       EXPECT_FALSE(text["clipped"].get<bool>()) << name << ": \"" << text["text"] << "\" clipped";
   }
-  json Store() const { return answer["store"]; }
-  Engine::World& World() { return game_->GetWorld(); }
-  Game::MenuSceneHomeScreen& Home() {
-    return *World().FindObjectOfType<Game::MenuSceneHomeScreen>(true);
-  }
-  bool SequenceRunning() { return Home().IsSequenceRunning(); }
-
-  json answer;
 
  private:
-  std::filesystem::path path_;
-  std::unique_ptr<App::HeadlessGame> game_;
+  static json Start() {
+    return {
+        {"AgreeWithPrivacyPolicy", 1},
+        {"next_level", 28},
+        {"num_coins", 100},
+        {"SeasonPass_SeasonNumber", 1},
+        {"SeasonPass_EndDateTicks", Engine::TicksText(Engine::FirstDayOfNextMonth(kMidJanuary))},
+        {"date_last_played", Game::DailyBonusService::FormatDate(Engine::StartOfDay(kMidJanuary))}};
+  }
+  static App::DriverOptions Options(const std::filesystem::path& configFolder) {
+    App::DriverOptions options;
+    if (!configFolder.empty()) options.resourceFolders.push_back(configFolder);
+    options.resourceFolders.push_back(LUMIRADEL_RESOURCES_DIR);
+    options.now = kMidJanuary;
+    options.size = TutorialPictures::Size(options.size);
+    options.language = TutorialPictures::Language();
+    return options;
+  }
 };
 
 const json kAdToursSeen = {{"RewardedAdTutorial_on_start_after", 1},

@@ -8,43 +8,29 @@
 #include <fmt/format.h>
 
 #include "../engine/support/temp_folder.hpp"
-#include "../platform/test_support.hpp"
 #include "app/board_view.hpp"
 #include "app/game_host.hpp"
 #include "engine/core/world.hpp"
 #include "game/board/game_board.hpp"
 #include "platform/sdl/sdl_platform.hpp"
+#include "window_app.hpp"
 
 namespace Palvenor::Testing {
 namespace {
 
 namespace fs = std::filesystem;
 constexpr Engine::ImageSize kScreen{540, 960};
-constexpr int kFramesBeforeGivingUp = 60 * 40;
 
 // Runs the real game in the window. Once the first level is ready it picks a move the board
 // offers and has the X server drag a real pointer from one piece onto the other; it quits when
 // the board has played that move, or after a while.
-class DragApp final : public Engine::IApplication {
+class DragApp final : public WindowApp {
  public:
-  DragApp(Engine::World& world, std::string title) : world_(world), title_(std::move(title)) {}
+  DragApp(Engine::World& world, std::string title) : WindowApp(world), title_(std::move(title)) {}
   ~DragApp() override { Join(); }
   void Join() {
     if (dragger_.joinable()) dragger_.join();
   }
-
-  void Frame(double dt, const Engine::InputFrame& input) override {
-    world_.Frame(dt, input);
-    ++frames_;
-    if (!dragger_.joinable()) StartDrag();
-  }
-  void Draw(Engine::DrawList& list, Engine::ImageSize output) override {
-    world_.Draw(list, output);
-  }
-  bool WantsToQuit() const override {
-    return (turns_ > 0 && frames_ > turnFrame_ + 30) || frames_ > kFramesBeforeGivingUp;
-  }
-  int TargetFrameRate() const override { return 60; }
 
   int limitBefore = -1;
   int limitAfter = -1;
@@ -57,6 +43,10 @@ class DragApp final : public Engine::IApplication {
   }
 
  private:
+  void AfterFrame() override {
+    if (!dragger_.joinable()) StartDrag();
+  }
+  bool Done() const override { return turns_ > 0 && frames_ > turnFrame_ + 30; }
   void StartDrag() {
     auto* board = world_.FindObjectOfType<Game::Common::GameBoard>();
     if (!board || !App::HoldsLevel(*board) || !App::IsBoardReady(*board)) return;
@@ -69,44 +59,37 @@ class DragApp final : public Engine::IApplication {
     const glm::ivec2 a(view.cells[view.swaps[0][0]].pixel);
     const glm::ivec2 b(view.cells[view.swaps[0][1]].pixel);
     dragger_ = std::thread([this, a, b] {
-      dragged = Platform::Testing::RunProgram({"xdotool",
-                                               "search",
-                                               "--sync",
-                                               "--name",
-                                               title_,
-                                               "mousemove",
-                                               "--window",
-                                               "%1",
-                                               std::to_string(a.x),
-                                               std::to_string(a.y),
-                                               "mousedown",
-                                               "1",
-                                               "sleep",
-                                               "0.1",
-                                               "mousemove",
-                                               "--window",
-                                               "%1",
-                                               std::to_string((a.x + b.x) / 2),
-                                               std::to_string((a.y + b.y) / 2),
-                                               "sleep",
-                                               "0.1",
-                                               "mousemove",
-                                               "--window",
-                                               "%1",
-                                               std::to_string(b.x),
-                                               std::to_string(b.y),
-                                               "sleep",
-                                               "0.1",
-                                               "mouseup",
-                                               "1"});
+      dragged = DriveWindow(title_, {"mousemove",
+                                     "--window",
+                                     "%1",
+                                     std::to_string(a.x),
+                                     std::to_string(a.y),
+                                     "mousedown",
+                                     "1",
+                                     "sleep",
+                                     "0.1",
+                                     "mousemove",
+                                     "--window",
+                                     "%1",
+                                     std::to_string((a.x + b.x) / 2),
+                                     std::to_string((a.y + b.y) / 2),
+                                     "sleep",
+                                     "0.1",
+                                     "mousemove",
+                                     "--window",
+                                     "%1",
+                                     std::to_string(b.x),
+                                     std::to_string(b.y),
+                                     "sleep",
+                                     "0.1",
+                                     "mouseup",
+                                     "1"});
     });
   }
 
-  Engine::World& world_;
   std::string title_;
   std::thread dragger_;
   Engine::Subscription turnsSubscription_;
-  int frames_ = 0;
   int turns_ = 0;
   int turnFrame_ = 0;
 };

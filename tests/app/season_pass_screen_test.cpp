@@ -20,6 +20,7 @@
 #include "game/menus/season_pass/season_pass_popup.hpp"
 #include "game/meta/daily_bonus/daily_bonus_service.hpp"
 #include "game/player/puzzle_match_manager.hpp"
+#include "saved_game.hpp"
 
 namespace Palvenor::Testing {
 namespace {
@@ -46,49 +47,13 @@ std::filesystem::path SeasonOfThrees() {
 
 // The game at the home screen on a save in the middle of a season of threes, with today's daily
 // bonus taken and the tours seen.
-class SeasonGame {
+class SeasonGame : public SavedGame {
  public:
   SeasonGame(const Engine::Testing::TempFolder& folder, json save,
              Engine::WallTime now = kMidJanuary)
-      : path_(folder.Path() / "season.json") {
-    json progress = {
-        {"AgreeWithPrivacyPolicy", 1},
-        {"next_level", 28},
-        {"num_coins", 100},
-        {"SeasonPass_SeasonNumber", 1},
-        {"SeasonPass_EndDateTicks", Engine::TicksText(Engine::FirstDayOfNextMonth(now))},
-        {"SeasonPass_Tutorial_Completed", 1},
-        {"RewardedAdTutorial_on_start_after", 1},
-        {"RewardedAdTutorial_has_not_booster", 1}};
-    if (std::ifstream in(path_); in) progress = json::parse(in);
-    progress.update(save);
-    progress["date_last_played"] = Game::DailyBonusService::FormatDate(Engine::StartOfDay(now));
-    std::ofstream(path_) << progress.dump();
-    App::DriverOptions options;
-    options.resourceFolders = {SeasonOfThrees(), LUMIRADEL_RESOURCES_DIR};
-    options.saveFile = path_;
-    options.now = now;
-    game_ = std::make_unique<App::HeadlessGame>(options);
-    Do("wait 3");
-  }
+      : SavedGame(folder.Path() / "season.json", Start(now), PlayedOn(std::move(save), now),
+                  Options(now)) {}
 
-  json Do(const std::string& line) { return answer = json::parse(game_->Execute(line)); }
-  // Taps the first control of that name on screen; false when there is none.
-  bool Tap(const std::string& name) {
-    for (const auto& b : answer["buttons"])
-      if (b["name"] == name) {
-        Do(fmt::format("tap {} {}", b["x"].get<int>(), b["y"].get<int>()));
-        return true;
-      }
-    return false;
-  }
-  bool HasText(const std::string& text) const {
-    for (const auto& t : answer["texts"])
-      if (t["text"] == text) return true;
-    return false;
-  }
-  json Store() const { return answer["store"]; }
-  Engine::World& World() { return game_->GetWorld(); }
   std::string ClearedShown() {
     auto* popup = World().FindObjectOfType<Game::Popups::SeasonPassPopup>();
     return popup ? popup->levelNumber->GetText() : "no screen";
@@ -100,11 +65,28 @@ class SeasonGame {
         .Forget();
   }
 
-  json answer;
-
  private:
-  std::filesystem::path path_;
-  std::unique_ptr<App::HeadlessGame> game_;
+  static json Start(Engine::WallTime now) {
+    return {{"AgreeWithPrivacyPolicy", 1},
+            {"next_level", 28},
+            {"num_coins", 100},
+            {"SeasonPass_SeasonNumber", 1},
+            {"SeasonPass_EndDateTicks", Engine::TicksText(Engine::FirstDayOfNextMonth(now))},
+            {"SeasonPass_Tutorial_Completed", 1},
+            {"RewardedAdTutorial_on_start_after", 1},
+            {"RewardedAdTutorial_has_not_booster", 1}};
+  }
+  // Today's daily bonus is taken, whatever the save says.
+  static json PlayedOn(json save, Engine::WallTime now) {
+    save["date_last_played"] = Game::DailyBonusService::FormatDate(Engine::StartOfDay(now));
+    return save;
+  }
+  static App::DriverOptions Options(Engine::WallTime now) {
+    App::DriverOptions options;
+    options.resourceFolders = {SeasonOfThrees(), LUMIRADEL_RESOURCES_DIR};
+    options.now = now;
+    return options;
+  }
 };
 
 TEST(SeasonPassScreen, ClaimsBothTracksOnceAcrossARestartAndTheSeasonsEndPaysTheRest) {

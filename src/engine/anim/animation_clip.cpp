@@ -78,7 +78,8 @@ AnimationClip& AnimationClip::FadeGroup(std::string path, AnimationCurve alpha) 
   return Curve(std::move(path), AnimatedProperty::GroupAlpha, std::move(alpha));
 }
 
-AnimationClip& AnimationClip::Tint(std::string path, std::initializer_list<ColorKeyframe> keys) {
+AnimationClip& AnimationClip::Tint(const std::string& path,
+                                   std::initializer_list<ColorKeyframe> keys) {
   std::vector<Keyframe> channels[4];
   for (const ColorKeyframe& k : keys) {
     const float values[4] = {k.color.r, k.color.g, k.color.b, k.color.a};

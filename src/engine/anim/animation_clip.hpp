@@ -102,7 +102,7 @@ class AnimationClip {
   AnimationClip& Rotate(std::string path, AnimationCurve degrees);
   AnimationClip& Fade(std::string path, AnimationCurve alpha);
   AnimationClip& FadeGroup(std::string path, AnimationCurve alpha);
-  AnimationClip& Tint(std::string path, std::initializer_list<ColorKeyframe> keys);
+  AnimationClip& Tint(const std::string& path, std::initializer_list<ColorKeyframe> keys);
   AnimationClip& SetActive(std::string path, AnimationCurve onOff);
   AnimationClip& Event(float time, std::string name, std::string argument = {});
 

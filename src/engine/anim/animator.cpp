@@ -234,7 +234,7 @@ bool Animator::Finished() const {
 void Animator::Tick(float deltaSeconds) {
   const auto* state = CurrentState();
   if (!state) return Sleep();
-  if (!AdvanceAndFire(std::max(0.f, deltaSeconds * speed_ * state->speed))) return;
+  if (!AdvanceAndFire(std::max(0.f, deltaSeconds * state->speed))) return;
   Sample();
   if (!IsActiveAndEnabled()) return;
   int transition = ReadyTransition();

@@ -35,7 +35,6 @@ class Animator : public Component {
   explicit Animator(std::shared_ptr<const AnimatorController> controller);
 
   void SetController(std::shared_ptr<const AnimatorController> controller);
-  const AnimatorController* Controller() const { return controller_.get(); }
 
   // Parameters; an unknown name is logged and ignored.
   void SetTrigger(std::string_view name);
@@ -60,8 +59,6 @@ class Animator : public Component {
   float GetClipLength(std::string_view clipName) const;
   float CurrentClipLength() const;
 
-  float Speed() const { return speed_; }
-  void SetSpeed(float speed) { speed_ = speed; }
   // Normally an animator that is switched off and on again restarts from its default state
   // with fresh parameters, so that a pooled object comes back as new.
   bool keepStateOnDisable = false;
@@ -124,7 +121,6 @@ class Animator : public Component {
   bool freshEntry_ = false;  // the state's events at its entry time have not fired yet
   unsigned entryCount_ = 0;  // tells an event callback's change of state from the old pass
   bool everEnabled_ = false;
-  float speed_ = 1;
   std::vector<Ref<GameObject>> targets_;  // by curve; none where the path finds nothing
   std::vector<EventBinding> bindings_;
   Slot slot_;

@@ -26,7 +26,6 @@ class AudioSource : public Component {
 
   float Volume() const { return volume_; }
   void SetVolume(float volume);
-  bool Mute() const { return mute_; }
   // A muted source plays on silently, so unmuting music resumes it where it is.
   void SetMute(bool mute);
 

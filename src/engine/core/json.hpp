@@ -26,6 +26,8 @@ class JsonCursor;
 // Declares the reader of a record, next to the record, so that other files can load it:
 //   LUMI_JSON_DECLARE(Level);
 // The matching LUMI_JSON_FIELDS in the record's .cpp file defines it.
+// Type names a type, which takes no parentheses.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define LUMI_JSON_DECLARE(Type) void ReadJson(const ::Palvenor::Engine::JsonCursor& json, Type& out)
 
 using JsonReadFunction = void (*)(const JsonCursor& json, void* out);

@@ -23,7 +23,7 @@ spdlog::logger& Logger() {
 }
 }  // namespace
 
-void Write(Level level, std::string message) {
+void Write(Level level, const std::string& message) {
   if (level == Level::Error) {
     std::function<void(const std::string&)> listener;
     {

@@ -10,7 +10,7 @@ namespace Palvenor::Engine::Log {
 
 enum class Level { Debug, Info, Warning, Error };
 
-void Write(Level level, std::string message);
+void Write(Level level, const std::string& message);
 
 // Called with every message at or above Error, on the thread that logged it.
 void SetErrorListener(std::function<void(const std::string&)> listener);

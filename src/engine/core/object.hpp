@@ -21,7 +21,8 @@ class DeadObjectError : public std::runtime_error {
 class Object : public std::enable_shared_from_this<Object> {
  public:
   Object() = default;
-  Object(const Object&) : std::enable_shared_from_this<Object>() {}
+  // A copy is a new object: it shares neither the original's owner nor its handles.
+  Object(const Object& other) : std::enable_shared_from_this<Object>(other) {}
   Object& operator=(const Object&) = delete;
   virtual ~Object() = default;
 

@@ -102,6 +102,7 @@ void World::AddRoot(std::shared_ptr<GameObject> object, int index) {
 
 std::vector<GameObject*> World::Roots() const {
   std::vector<GameObject*> result;
+  result.reserve(roots_.size());
   for (auto& r : roots_) result.push_back(r.get());
   return result;
 }

@@ -120,7 +120,6 @@ class World final : public IApplication {
 
   // Runs the action on the main thread at the start of the next frame; safe from any thread.
   void Post(std::function<void()> action) { posted_.Post(std::move(action)); }
-  MainThreadQueue& Posted() { return posted_; }
 
  private:
   void VisitActive(const std::function<bool(GameObject&)>& visit) const;

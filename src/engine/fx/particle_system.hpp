@@ -18,7 +18,6 @@ class ParticleControls {
  public:
   ParticleSettings& Settings() { return emitter_.settings; }
   const ParticleSettings& Settings() const { return emitter_.settings; }
-  float Duration() const { return emitter_.settings.duration; }
 
   // Starts again from nothing, with a fresh seed unless one is fixed.
   void Play();

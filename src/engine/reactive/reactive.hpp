@@ -150,29 +150,22 @@ class ReactiveCollection {
   bool Remove(const T& value) {
     auto it = std::find(items_.begin(), items_.end(), value);
     if (it == items_.end()) return false;
-    Change change{static_cast<std::size_t>(it - items_.begin()), *it};
     items_.erase(it);
-    removed_.OnNext(change);
     countChanged_.OnNext(items_.size());
     return true;
   }
   void Clear() {
     items_.clear();
-    reset_.OnNext(0);
     countChanged_.OnNext(0);
   }
 
   Subject<Change>& ObserveAdd() { return added_; }
-  Subject<Change>& ObserveRemove() { return removed_; }
   Subject<std::size_t>& ObserveCountChanged() { return countChanged_; }
-  Subject<int>& ObserveReset() { return reset_; }
 
  private:
   std::vector<T> items_;
   Subject<Change> added_;
-  Subject<Change> removed_;
   Subject<std::size_t> countChanged_;
-  Subject<int> reset_;
 };
 
 }  // namespace Palvenor::Engine

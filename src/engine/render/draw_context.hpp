@@ -12,6 +12,8 @@ namespace Palvenor::Engine {
 
 inline Rgba8 ToRgba8(const Color& c) {
   auto byte = [](float v) {
+    // Never negative after the clamp, so adding a half rounds to nearest.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + .5f);
   };
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};

@@ -248,7 +248,6 @@ void RenderSystem::OnDraw(DrawList& list, ImageSize output) {
     if (!unit.canvas || CameraOf(*unit.canvas)) continue;
     DrawCanvas(*unit.canvas, DrawContext{&list, flip, {}, 1, BlendMode::Alpha, 1});
   }
-  lastBatches_ = list.batches.size();
 }
 
 void RenderSystem::CollectCameras(GameObject& object, std::vector<Camera*>& cameras) const {

@@ -38,8 +38,7 @@ class RenderSystem final : public WorldSystem {
   // a board from above; none shows them everywhere again.
   void SetLayerClip(const std::string& layer, std::optional<Rect> worldRect);
 
-  // The size the screen has now; the platform reports it, the headless driver sets it.
-  void SetOutputSize(ImageSize size) { output_ = size; }
+  // The size the screen has now, as the platform reports it.
   ImageSize OutputSize() const { return output_; }
 
   // Every graphic under a screen point that takes touches, the topmost first; stops at the first
@@ -49,8 +48,6 @@ class RenderSystem final : public WorldSystem {
   std::vector<std::vector<UiHit>> RaycastEach(std::span<const glm::vec2> pixels) const;
   // Output pixels of a canvas's world point, and back.
   Affine2 CanvasToPixels(const Canvas& canvas) const;
-  // Number of batches of the last frame drawn.
-  std::size_t LastBatchCount() const { return lastBatches_; }
 
   void OnLayout() override;
   void OnDraw(DrawList& list, ImageSize output) override;
@@ -84,7 +81,6 @@ class RenderSystem final : public WorldSystem {
   // By layer index; a layer past the end is not clipped.
   std::vector<std::optional<Rect>> layerClips_;
   ImageSize output_{1080, 1920};
-  std::size_t lastBatches_ = 0;
 };
 
 }  // namespace Palvenor::Engine

@@ -48,9 +48,6 @@ class TextSystem final : public WorldSystem {
 
   // Where fonts are found: resource name plus ".ttf" or ".otf".
   void SetFontFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
-  // The font of labels that name none.
-  void SetDefaultFont(std::string name) { defaultFont_ = std::move(name); }
-  const std::string& DefaultFont() const { return defaultFont_; }
 
   // The named font (empty: the default), opened on first use; a font that cannot be opened is
   // reported once and measures with the fixed metric.

@@ -139,7 +139,8 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     const GameObject* go = stack.back();
     stack.pop_back();
     if (!includeInactive && !go->activeInHierarchy_) continue;
-    if ((found = go->GetComponent<T>())) return found;
+    found = go->GetComponent<T>();
+    if (found) return found;
     for (auto it = go->children_.rbegin(); it != go->children_.rend(); ++it)
       stack.push_back(it->get());
   }

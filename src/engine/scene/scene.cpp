@@ -65,7 +65,7 @@ const std::string& GameObject::SceneName() const {
 
 void GameObject::Attach(std::shared_ptr<Component> component) {
   component->owner_ = this;
-  components_.push_back(component);
+  components_.push_back(std::move(component));
   if (!world_->IsBuilding() && activeInHierarchy_) NotifyEnable();
 }
 

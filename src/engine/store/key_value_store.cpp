@@ -227,6 +227,7 @@ bool KeyValueStore::LoadFrom(const fs::path& path) {
 
 // A damaged file is kept for a human to look at; the store never writes over it.
 bool KeyValueStore::SetAsideDamaged() {
+  if (!file_) return false;
   while (!damaged_.empty()) {
     if (!Rename(damaged_.back(), FreeDamagedName(*file_))) return false;
     damaged_.pop_back();
@@ -235,6 +236,7 @@ bool KeyValueStore::SetAsideDamaged() {
 }
 
 bool KeyValueStore::Write() {
+  if (!file_) return false;
   const auto folder = file_->parent_path().empty() ? fs::path(".") : file_->parent_path();
   const auto temporary = WithSuffix(*file_, ".tmp");
   std::error_code error;

@@ -114,7 +114,7 @@ class Promise : public PromiseBase {
   }
   T TakeResult() {
     RethrowIfFailed();
-    return std::move(*value_);
+    return std::move(*value_);  // NOLINT(bugprone-unchecked-optional-access)
   }
 
  private:
@@ -156,7 +156,6 @@ class [[nodiscard]] Task final : private Detail::TaskOwner {
   Task& operator=(const Task&) = delete;
   ~Task() { Release(); }
 
-  bool IsValid() const { return static_cast<bool>(handle_); }
   bool IsDone() const { return !handle_ || handle_.done(); }
   bool IsFaulted() const { return handle_ && handle_.done() && handle_.promise().HasError(); }
 

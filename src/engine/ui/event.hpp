@@ -66,12 +66,6 @@ class Event {
     return Add(Entry{.call = Adapt(std::move(listener))});
   }
   void RemoveListener(ListenerId id) { state_->Remove(id); }
-  // Removes the runtime listeners; persistent bindings stay.
-  void RemoveAllListeners() {
-    for (Entry& e : state_->entries)
-      if (!e.persistent) e.call = nullptr;
-    state_->CompactIfIdle();
-  }
   // A runtime listener that ends with its owner (when one is given), in the manner of a subject.
   Subscription Subscribe(const Object* owner, Listener listener) {
     Entry entry{.owner = owner, .call = Adapt(std::move(listener))};
@@ -91,7 +85,10 @@ class Event {
       Entry& e = state->entries[i];
       if (!e.call) continue;
       Object* target = nullptr;
-      if (e.persistent && !(target = e.target.TryGet())) continue;  // its object is gone
+      if (e.persistent) {
+        target = e.target.TryGet();
+        if (!target) continue;  // its object is gone
+      }
       if (e.owner && (e.ownerLife.expired() || !e.owner->IsAlive())) {
         e.call = nullptr;
         continue;

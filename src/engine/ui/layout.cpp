@@ -21,12 +21,15 @@ constexpr std::uint64_t kHashSeed = 1469598103934665603ull;
 constexpr std::uint64_t kHashPrime = 1099511628211ull;
 constexpr int kHighestPriority = 1000;
 
+// A pointer is hashed by its value, which names the object it points to.
+// NOLINTBEGIN(bugprone-sizeof-expression)
 template <class T>
 void Hash(std::uint64_t& hash, const T& value) {
   unsigned char bytes[sizeof(T)];
   std::memcpy(bytes, &value, sizeof(T));
   for (unsigned char b : bytes) hash = (hash ^ b) * kHashPrime;
 }
+// NOLINTEND(bugprone-sizeof-expression)
 
 void HashLayout(std::uint64_t& hash, const ResolvedLayout& l) {
   Hash(hash, l.min);

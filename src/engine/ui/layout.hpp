@@ -30,8 +30,6 @@ class LayoutController : public Component {
  public:
   LayoutController() = default;
   LayoutController(const LayoutController& other) : Component(other) {}
-  // Asks for this controller to run in the next layout step.
-  void SetDirty() { dirty_ = true; }
 
  protected:
   void OnEnable() override;

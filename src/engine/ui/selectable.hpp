@@ -42,8 +42,6 @@ class Button : public Selectable, public IPointerClickHandler {
  public:
   Event<> onClick;
 
-  // Code that waits for clicks subscribes here, tying the subscription to its own object.
-  Event<>& OnClickAsObservable() { return onClick; }
   // Clicks the button as a tap does, when it takes input. Buttons that answer a tap in their own
   // way override it.
   virtual void Press();

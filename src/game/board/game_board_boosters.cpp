@@ -139,7 +139,7 @@ void GameBoard::HandleSwitchBoosterInput(IBoosterButton& button) {
 void GameBoard::StartSwitchSwap(Engine::GameObject& selected, Engine::GameObject& hit,
                                 Engine::Ref<Engine::Component> button, BoosterType type) {
   inputLocked = true;
-  SlidePair(selected, hit, kSwitchSeconds, [this, button, type] {
+  SlidePair(selected, hit, kSwitchSeconds, [this, button = std::move(button), type] {
     if (auto* screen = gameScene.Get()) screen->DisableBoosterMode();
     MatchAfterSwap(LevelToken()).Forget();
     SpendBooster(type, dynamic_cast<IBoosterButton*>(button.TryGet()));

@@ -41,7 +41,7 @@ void GameBoard::BuildLevel(Level newLevel) {
   canSkipAwarding = false;
   level = std::move(newLevel);
   if (auto* bar = boosterBar.Get()) bar->SetData(level);
-  const auto cells = static_cast<std::size_t>(level.width * level.height);
+  const auto cells = static_cast<std::size_t>(level.width) * level.height;
   tiles.clear();
   tiles.reserve(cells);
   tileElements.clear();

@@ -62,11 +62,6 @@ void LevelButton::ShowStars(bool shown) {
   for (auto* star : {&star1, &star2, &star3}) SetShown(*star, shown);
 }
 
-bool LevelButton::IsCurrent() const {
-  auto* image = buttonImage.TryGet();
-  return image && image->SpriteName() == currentButtonSprite;
-}
-
 void LevelButton::UpdateState(int nextLevel) {
   const std::string number = std::to_string(numLevel);
   if (auto* text = numLevelTextBlue.TryGet()) text->SetText(number);

@@ -57,7 +57,6 @@ class LevelButton : public Engine::Component {
   Engine::Task<> StartLevel();
   void SetTextState(bool visible);
   Engine::Ref<Engine::Image> GetButtonImage() const { return buttonImage; }
-  bool IsCurrent() const;
 
  protected:
   void Start() override;

@@ -27,6 +27,7 @@
 #include "game/menus/settings_popup.hpp"
 #include "game/menus/spin_wheel/spin_wheel_popup.hpp"
 #include "game/menus/tutorials/home_tours.hpp"
+#include "game/skin/arrange.hpp"
 #include "game/skin/skin.hpp"
 
 namespace Palvenor::Game {
@@ -70,11 +71,7 @@ constexpr float kTabTextSize = 38;
 constexpr float kIdleSeconds = 5;
 constexpr float kSparkleAt = 1.8f;
 
-GameObject& Place(GameObject& node, glm::vec2 anchor, glm::vec2 position) {
-  node.GetTransform().SetAnchors(anchor, anchor);
-  node.GetTransform().SetAnchoredPosition(position);
-  return node;
-}
+using skin::Place;
 
 // A glossy pill without a button: a tag that shows a value.
 Engine::Image& Tag(GameObject& node, const char* sprite) {

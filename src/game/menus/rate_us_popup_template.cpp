@@ -20,10 +20,11 @@ void StarArc(skin::Dialog& dialog) {
   auto& heart = skin::Picture(row, "Heart", "Home/Heart", {kHeartSize, kHeartSize * 0.83f});
   heart.GetGameObject().AddComponent<Engine::Breathe>().amount = 0.06f;
   heart.GetTransform().SetAnchoredPosition({0, -kStarRise});
+  constexpr int kMiddle = kStars / 2;
   for (int i = 0; i < kStars; ++i) {
-    if (i == kStars / 2) continue;  // the heart takes the middle
+    if (i == kMiddle) continue;  // the heart takes the middle
     auto& star = skin::Picture(row, "Star", "Ui/Star", {kStarSize, kStarSize});
-    const float fromMiddle = static_cast<float>(i - kStars / 2);
+    const float fromMiddle = static_cast<float>(i - kMiddle);
     star.GetTransform().SetAnchoredPosition(
         {fromMiddle * kStarSize, kStarRise * (1.5f - std::abs(fromMiddle))});
     star.GetTransform().SetLocalRotation(-fromMiddle * 8);

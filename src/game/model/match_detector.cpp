@@ -117,7 +117,8 @@ bool SharesACell(const Match& line, const std::vector<Match>& shapes) {
 }
 
 // The shapes first, then the lines that share no cell with any of them.
-std::vector<Match> ShapesAndFreeLines(std::vector<Match> shapes, const std::vector<Match>& first,
+std::vector<Match> ShapesAndFreeLines(const std::vector<Match>& shapes,
+                                      const std::vector<Match>& first,
                                       const std::vector<Match>& second) {
   std::vector<Match> selected = shapes;
   for (const auto* lines : {&first, &second}) {

@@ -39,6 +39,17 @@ View* ViewOf(const Engine::Ref<Core::Popup>& popup) {
   return dynamic_cast<View*>(popup.TryGet());
 }
 
+// Why reading the level failed; empty when it was read.
+template <class Read>
+std::string ReadError(Read read) {
+  try {
+    read();
+  } catch (const Engine::JsonError& error) {
+    return error.what();
+  }
+  return {};
+}
+
 }  // namespace
 
 StarsResult StoreLevelResult(const Common::Level& level, int score) {
@@ -87,13 +98,7 @@ void GameScene::ClearLevelScreen() {
 }
 
 Engine::Task<> GameScene::StartCoreGameplay() {
-  std::string broken;
-  try {
-    gameBoard->LoadLevel();
-  } catch (const Engine::JsonError& error) {
-    broken = error.what();
-  }
-  if (!broken.empty()) {
+  if (std::string broken = ReadError([this] { gameBoard->LoadLevel(); }); !broken.empty()) {
     co_await LeaveBrokenLevel(std::move(broken));
     co_return;
   }
@@ -108,13 +113,7 @@ Engine::Task<> GameScene::RestartGame() {
   extraMovesUsedIndex = 0;
   adsExtraMovesUsed = false;
   ClearLevelScreen();
-  std::string broken;
-  try {
-    gameBoard->ResetLevelData();
-  } catch (const Engine::JsonError& error) {
-    broken = error.what();
-  }
-  if (!broken.empty()) {
+  if (std::string broken = ReadError([this] { gameBoard->ResetLevelData(); }); !broken.empty()) {
     co_await LeaveBrokenLevel(std::move(broken));
     co_return;
   }

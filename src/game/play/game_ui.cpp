@@ -55,8 +55,10 @@ void GameUi::SetGoals(const Common::Level& level, bool scaleImages) {
   for (auto* widget : Widgets(goalGroup)) GetWorld().Destroy(widget->GetGameObject());
 
   const Common::ReachScoreGoal* scoreGoal = nullptr;
-  for (const auto& goal : level.goals)
-    if ((scoreGoal = dynamic_cast<const Common::ReachScoreGoal*>(goal.get()))) break;
+  for (const auto& goal : level.goals) {
+    scoreGoal = dynamic_cast<const Common::ReachScoreGoal*>(goal.get());
+    if (scoreGoal) break;
+  }
   if (!scoreGoal) {
     Show(scoreGoalItem, false);
     Show(scoreGoalOnlyItem, false);

@@ -84,7 +84,7 @@ void GoalUiElement::SetIcon(const std::string& sprite) {
   picture->SetSprite(sprite);
 }
 
-void GoalUiElement::SetAmountLabel(std::string text) {
+void GoalUiElement::SetAmountLabel(std::string_view text) {
   if (auto* label = amountText.TryGet()) label->SetText(text);
 }
 

@@ -5,6 +5,7 @@
 // and mark each one; mechanics that raise a goal's target re-open its widget.
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/component.hpp"
 #include "engine/ui/image.hpp"
@@ -57,7 +58,7 @@ class GoalUiElement : public Engine::Component {
 
  private:
   void SetIcon(const std::string& sprite);
-  void SetAmountLabel(std::string text);
+  void SetAmountLabel(std::string_view text);
   void Trigger(Engine::Component* part);
 };
 

@@ -49,8 +49,6 @@ class PlayLayout : public Engine::Component {
   Engine::Ref<Engine::GameObject> hudArea;
   Engine::Ref<Engine::GameObject> boosterArea;
 
-  // The bands as last laid out.
-  const PlayBands& Bands() const { return bands_; }
   void Apply();
 
  protected:

@@ -39,6 +39,8 @@ int ProgressBar::GetProgressValue(int value) const {
 
 float ProgressBar::ShareOf(int threshold) const {
   if (star3 == 0) return 1;
+  // In whole percent, as the bar's markers have always stood.
+  // NOLINTNEXTLINE(bugprone-integer-division)
   return static_cast<float>(threshold * 100 / star3) / 100;
 }
 

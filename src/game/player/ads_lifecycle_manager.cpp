@@ -49,10 +49,7 @@ class AdsLifecycleManager::Relay final : public Engine::IRewardedAdEvents {
     Post([placement, info](AdsLifecycleManager& m) { m.rewarded_.OnNext({placement, info}); });
   }
   void OnClosed(const Engine::AdInfo& info) override {
-    Post([info](AdsLifecycleManager& m) {
-      m.showingAd_ = false;
-      m.closed_.OnNext(info);
-    });
+    Post([info](AdsLifecycleManager& m) { m.showingAd_ = false; });
   }
 
  private:

@@ -52,7 +52,6 @@ class AdsLifecycleManager final : public Engine::Component {
   // Heard on the main thread, at the frame after the service sent them.
   Engine::Subject<AdAvailability>& AvailabilityChanged() { return availabilityChanged_; }
   Engine::Subject<AdReward>& Rewarded() { return rewarded_; }
-  Engine::Subject<Engine::AdInfo>& Closed() { return closed_; }
 
  protected:
   void Awake() override;
@@ -68,7 +67,6 @@ class AdsLifecycleManager final : public Engine::Component {
   Engine::Subscription configLoadedSubscription_;
   Engine::Subject<AdAvailability> availabilityChanged_;
   Engine::Subject<AdReward> rewarded_;
-  Engine::Subject<Engine::AdInfo> closed_;
   bool showingAd_ = false;
 };
 

@@ -65,7 +65,7 @@ void GlimbetAnalytics::SetListener(Listener newListener) {
   listener = std::move(newListener);
 }
 
-void GlimbetAnalytics::Send(AnalyticsEvent event) {
+void GlimbetAnalytics::Send(const AnalyticsEvent& event) {
   if (listener) listener(event);
   auto* services = Engine::TryPlatformServices();
   if (services && services->analytics) services->analytics->LogEvent(event);

@@ -60,7 +60,7 @@ class GlimbetAnalytics {
   static void SetListener(Listener listener);
 
  private:
-  static void Send(Engine::AnalyticsEvent event);
+  static void Send(const Engine::AnalyticsEvent& event);
 };
 
 }  // namespace Palvenor::Game

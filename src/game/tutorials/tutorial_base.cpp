@@ -127,9 +127,9 @@ Engine::Task<> TutorialBase::RunStep(Engine::Ref<TutorialManager> manager, Tutor
   } else if (std::holds_alternative<PauseStep>(step)) {
     co_await RunPause(manager);
   } else if (auto* button = std::get_if<BoosterButtonStep>(&step)) {
-    co_await RunBoosterButton(manager, std::move(*button));
+    co_await RunBoosterButton(manager, *button);
   } else if (auto* target = std::get_if<BoosterTargetStep>(&step)) {
-    co_await RunBoosterTarget(manager, std::move(*target));
+    co_await RunBoosterTarget(manager, *target);
   }
 }
 

@@ -48,14 +48,16 @@ void BleedIntoTransparent(std::span<std::uint8_t> rgba, int width, int height, i
     const std::uint8_t* nearBelow = y + 1 < height ? rowNear(y + 1) : nullptr;
     for (int x = 0; x < width; ++x) {
       if (!nearHere[x] && !(nearAbove && nearAbove[x]) && !(nearBelow && nearBelow[x])) continue;
-      std::uint8_t* pixel = &rgba[static_cast<std::size_t>(y * pitch + x * kChannels)];
+      std::uint8_t* pixel =
+          &rgba[static_cast<std::size_t>(y) * pitch + static_cast<std::size_t>(x) * kChannels];
       if (pixel[kAlpha] != 0) continue;
       int sum[3] = {0, 0, 0};
       int count = 0;
       for (int ny = y - 1; ny <= y + 1; ++ny) {
         for (int nx = x - 1; nx <= x + 1; ++nx) {
           if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
-          const std::uint8_t* n = &rgba[static_cast<std::size_t>(ny * pitch + nx * kChannels)];
+          const std::uint8_t* n = &rgba[static_cast<std::size_t>(ny) * pitch +
+                                        static_cast<std::size_t>(nx) * kChannels];
           if (n[kAlpha] == 0) continue;
           for (int c = 0; c < 3; ++c) sum[c] += n[c];
           ++count;

@@ -22,6 +22,8 @@ double SteadySeconds() {
 }
 
 int MixerVolume(float volume) {
+  // Never negative after the clamp, so adding a half rounds to nearest.
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings)
   return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
 }
 }  // namespace

@@ -111,7 +111,7 @@ std::optional<Engine::GlyphBitmap> SdlFontRasterizer::RenderGlyph(Engine::FontId
   const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
   for (int y = 0; y < glyph.height; ++y) {
     for (int x = 0; x < glyph.width; ++x) {
-      glyph.coverage[static_cast<std::size_t>(y * glyph.width + x)] =
+      glyph.coverage[static_cast<std::size_t>(y) * glyph.width + x] =
           pixels[(box.y0 + y) * rgba->pitch + (box.x0 + x) * 4 + kAlpha];
     }
   }

@@ -19,7 +19,7 @@ namespace Palvenor::Platform {
 
 class FileAnalyticsService final : public Engine::IAnalyticsService {
  public:
-  static constexpr std::uintmax_t kDefaultCapBytes = 1024 * 1024;
+  static constexpr std::uintmax_t kDefaultCapBytes = std::uintmax_t{1024} * 1024;
   using Clock = std::function<std::chrono::system_clock::time_point()>;
 
   FileAnalyticsService(std::filesystem::path file, Clock now,

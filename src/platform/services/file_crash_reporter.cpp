@@ -29,7 +29,7 @@ constexpr std::size_t kMaxPathBytes = 4096;
 constexpr std::size_t kMaxVersionBytes = 64;
 constexpr int kBacktraceDepth = 64;
 // Enough for the handler and backtrace(), above any platform's SIGSTKSZ.
-constexpr std::size_t kAltStackBytes = 256 * 1024;
+constexpr std::size_t kAltStackBytes = std::size_t{256} * 1024;
 
 // Everything the handlers need is set up front, since they may not allocate.
 char reportPath[kMaxPathBytes];

@@ -83,7 +83,7 @@ void FileNotificationService::Schedule(const Engine::ScheduledNotification& noti
 }
 
 void FileNotificationService::Load() {
-  if (!std::filesystem::exists(*file_)) return;
+  if (!file_ || !std::filesystem::exists(*file_)) return;
   std::ifstream in(*file_, std::ios::binary);
   try {
     const auto root = json::parse(in);

@@ -23,7 +23,6 @@ using Engine::AnimationClip;
 using Engine::Color;
 using Engine::Ease;
 using Engine::GameObject;
-using Engine::ParticleSettings;
 using enum SpecialBlockType;
 
 // Enough of each element for a board full of it, of each block for a good share of a board.
@@ -263,10 +262,6 @@ std::string BlockTemplate(SpecialBlockType type) {
 
 std::string ElementTemplate(ElementType type) {
   return fmt::format("Elements/{}", Engine::EnumName(type));
-}
-
-bool HasBlockPiece(SpecialBlockType type) {
-  return std::ranges::any_of(kBlocks, [type](const BlockKind& kind) { return kind.type == type; });
 }
 
 void RegisterBlockTemplates(Engine::World& world) {

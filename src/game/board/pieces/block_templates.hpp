@@ -23,9 +23,6 @@ class FxPool;
 std::string BlockTemplate(SpecialBlockType type);
 std::string ElementTemplate(ElementType type);
 
-// The kinds of block that have a piece.
-bool HasBlockPiece(SpecialBlockType type);
-
 void RegisterBlockTemplates(Engine::World& world);
 // Pools under the holder, entered into the pool lists' fields.
 void AddBlockPools(Engine::GameObject& holder, TilePool& pools);

@@ -22,9 +22,7 @@ namespace Palvenor::Game::Common {
 namespace {
 
 using Engine::Color;
-using Engine::Ease;
 using Engine::GameObject;
-using Engine::ParticleSettings;
 using enum SpecialBlockType;
 
 constexpr int kGeneratorsOfAKind = 6;

@@ -74,7 +74,7 @@ void FillUpBlockMechanic::DestroyBlock(Tile& tile, int, GameBoard& gameBoard,
     std::vector<glm::ivec2> cells;
     for (const auto& entry : bomb->Tiles)
       if (const auto* cell = entry.TryGet() ? entry.TryGet()->GetComponent<Tile>() : nullptr)
-        cells.push_back({cell->x, cell->y});
+        cells.emplace_back(cell->x, cell->y);
     const glm::vec2 hitAt = tile.GetGameObject().GetTransform().Position();
     Free2x2Cells(gameBoard, bomb->Tiles);
     Release(gameBoard, tile, cells, hitAt);

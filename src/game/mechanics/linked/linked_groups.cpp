@@ -263,7 +263,7 @@ void LinkedObsGameMechanic::OnAfterLevelReset(GameBoard& gameBoard) {
       PieceObject* piece = gameBoard.GetTile(x, y);
       auto* linked = piece ? piece->GetComponent<Palvenor::Game::Common::LinkedObs>() : nullptr;
       if (!linked) continue;
-      groups[joined].push_back({linked->x, linked->y});
+      groups[joined].emplace_back(linked->x, linked->y);
       linked->UpdateConnection(gameBoard);
     }
   }

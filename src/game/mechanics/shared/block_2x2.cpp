@@ -37,7 +37,7 @@ std::vector<Placed2x2Block> Link2x2Blocks(GameBoard& gameBoard, const Block2x2Li
       if (block && cell) block->type = cell->type;
       if (!cell || !linking.claims(cell->type)) continue;
       if (block) block->destructable = linking.destructable;
-      if (!is2x2(x, y - 1) && !is2x2(x - 1, y)) anchors.push_back({x, y});
+      if (!is2x2(x, y - 1) && !is2x2(x - 1, y)) anchors.emplace_back(x, y);
     }
   }
   std::vector<Placed2x2Block> placed;

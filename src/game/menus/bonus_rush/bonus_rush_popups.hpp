@@ -30,17 +30,9 @@ class BonusRushPopup : public Core::Popup {
 };
 
 // One row of the ladder: a step's number, its prize and whether it is done, current or locked.
-class BonusRushRewardStage : public Engine::Component {
+class BonusRushRewardStage : public Engine::Component, public Popups::PrizeIcons {
   LUMI_COMPONENT(BonusRushRewardStage)
  public:
-  std::string chestIcon;
-  std::string coinsIcon;
-  std::string lollipopIcon;
-  std::string bombIcon;
-  std::string colorBombIcon;
-  std::string crossIcon;
-  std::string lineBonusIcon;
-  std::string bombBonusIcon;
   Engine::Ref<Engine::Image> rewardIcon;
   Engine::Ref<Engine::GameObject> lockIcon;
   Engine::Ref<Engine::GameObject> stageCompletedIcon;

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "game/menus/prize_icons.hpp"
 #include "game/model/game_configuration.hpp"
 #include "game/player/puzzle_match_manager.hpp"
 
@@ -17,32 +18,6 @@ inline const std::vector<Common::Configurations::BonusRushStepConfiguration>& St
   static const std::vector<Common::Configurations::BonusRushStepConfiguration> none;
   auto* app = Common::PuzzleMatchManager::instance.TryGet();
   return app ? app->gameConfig.BonusRushConfiguration : none;
-}
-
-// The coin kinds are Coins1 to Coins6.
-inline bool IsCoins(Common::DailyBonusType type) {
-  return static_cast<int>(type) <= static_cast<int>(Common::DailyBonusType::Coins6);
-}
-
-template <class Look>
-std::string Sprite(const Look& look, Common::DailyBonusType type) {
-  using Common::DailyBonusType;
-  switch (type) {
-    case DailyBonusType::Lollipop:
-      return look.lollipopIcon;
-    case DailyBonusType::Bomb:
-      return look.bombIcon;
-    case DailyBonusType::ColorBomb:
-      return look.colorBombIcon;
-    case DailyBonusType::Cross:
-      return look.crossIcon;
-    case DailyBonusType::LineBonus:
-      return look.lineBonusIcon;
-    case DailyBonusType::BombBonus:
-      return look.bombBonusIcon;
-    default:
-      return look.coinsIcon;
-  }
 }
 
 template <class Look>
@@ -60,12 +35,12 @@ void Show(Look& look, int step) {
     return;
   }
   const auto& prize = prizes.front();
-  const bool coins = IsCoins(prize.type);
+  const bool coins = Popups::IsCoins(prize.type);
   if (coinBack) coinBack->SetActive(coins);
   if (roundBack) roundBack->SetActive(!coins);
   if (auto* text = (coins ? look.rewardAmountText : look.roundRewardAmountText).TryGet())
     text->SetText(fmt::format("{}", prize.amount));
-  if (icon) icon->SetSprite(Sprite(look, prize.type));
+  if (icon) icon->SetSprite(look.PrizeIcon(prize.type, look.coinsIcon));
 }
 
 }  // namespace Palvenor::Game::RushPrizes

@@ -51,7 +51,7 @@ void BonusRushScalePanel::SetupRewardSprite(int step) {
 }
 
 std::string BonusRushScalePanel::GetRewardSprite(DailyBonusType type) const {
-  return RushPrizes::Sprite(*this, type);
+  return PrizeIcon(type, coinsIcon);
 }
 
 void BonusRushScalePanel::UpdateSliderValues(int requiredAmount, int value, int step) {

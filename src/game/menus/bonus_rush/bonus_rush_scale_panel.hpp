@@ -13,11 +13,13 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/translated_text.hpp"
+#include "game/menus/prize_icons.hpp"
 #include "game/model/enumerations.hpp"
 
 namespace Palvenor::Game {
 
-class BonusRushScalePanel : public Engine::Component {
+// Its prize pictures' chest stands for a step with several prizes.
+class BonusRushScalePanel : public Engine::Component, public Popups::PrizeIcons {
   LUMI_COMPONENT(BonusRushScalePanel)
  public:
   static constexpr double kScaleSeconds = 1;
@@ -26,15 +28,6 @@ class BonusRushScalePanel : public Engine::Component {
   static constexpr const char* kFlySound = "RushFly";
   static constexpr const char* kLandSound = "RushLand";
 
-  // Prize pictures; the chest stands for a step with several prizes.
-  std::string chestIcon;
-  std::string coinsIcon;
-  std::string lollipopIcon;
-  std::string bombIcon;
-  std::string colorBombIcon;
-  std::string crossIcon;
-  std::string lineBonusIcon;
-  std::string bombBonusIcon;
   Engine::Ref<Engine::Image> rewardIcon;
   Engine::Ref<Engine::Slider> progressSlider;
   Engine::Ref<Engine::Text> progressText;

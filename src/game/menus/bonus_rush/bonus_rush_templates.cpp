@@ -10,6 +10,7 @@
 #include "game/menus/bonus_rush/bonus_rush_popups.hpp"
 #include "game/menus/bonus_rush/bonus_rush_templates.hpp"
 #include "game/menus/bonus_rush/bonus_rush_texts.hpp"
+#include "game/skin/arrange.hpp"
 #include "game/skin/motion.hpp"
 #include "game/skin/skin.hpp"
 
@@ -35,23 +36,7 @@ constexpr float kStepSpacing = 15;
 constexpr float kCaptionMinSize = 26;
 constexpr float kPanelTitleMinSize = 24;
 
-GameObject& Place(GameObject& node, glm::vec2 anchor, glm::vec2 position) {
-  node.GetTransform().SetAnchors(anchor, anchor);
-  node.GetTransform().SetAnchoredPosition(position);
-  return node;
-}
-
-template <class Look>
-void PrizeSprites(Look& look) {
-  look.chestIcon = "Ui/Chest";
-  look.coinsIcon = "Ui/PrizeCoins";
-  look.lollipopIcon = "Ui/PrizeWand";
-  look.bombIcon = "Ui/PrizeBomb";
-  look.colorBombIcon = "Ui/PrizeColorBomb";
-  look.crossIcon = "Ui/PrizeCross";
-  look.lineBonusIcon = "Game/BlueHorizontalStriped";
-  look.bombBonusIcon = "Game/OrangeWrapped";
-}
+using skin::Place;
 
 std::shared_ptr<const Engine::AnimatorController> PopController() {
   static const auto controller = [] {
@@ -106,7 +91,7 @@ void ScalePanel(GameObject& parent, const char* name, bool shown) {
   auto& node = skin::Node(parent, name, kPanelSize);
   node.AddComponent<Engine::Image>("Rush/Plate").raycastTarget = false;
   auto& panel = node.AddComponent<BonusRushScalePanel>();
-  PrizeSprites(panel);
+  panel.UseStandardPrizeIcons();
 
   auto& emblem = skin::Picture(node, "Emblem", "Rush/Emblem", {kEmblemSize, kEmblemSize});
   Place(emblem.GetGameObject(), {0, 0.5f}, {kEmblemSize / 2 + 12, 6});
@@ -186,7 +171,7 @@ void RegisterIntroduction(Engine::World& world) {
 void StageRow(GameObject& rows, BonusRushRewardsPopup& popup) {
   auto& row = skin::Node(rows, "StageTemplate", {780, kRowHeight});
   auto& stage = row.AddComponent<BonusRushRewardStage>();
-  PrizeSprites(stage);
+  stage.UseStandardPrizeIcons();
   auto& connector = skin::Picture(row, "Connector", "Rush/Connector", {24, kRowHeight});
   Place(connector.GetGameObject(), {0, 0.5f}, {kNumberSize / 2 + 20, -kRowHeight / 2});
   stage.connector = connector.GetGameObject();
@@ -227,26 +212,8 @@ void RegisterLadder(Engine::World& world) {
     popup.bonusRushPanel = *dialog.Body().FindChild("BonusRushPanel");
 
     auto& viewport = skin::Node(dialog.Body(), "Ladder", {800, kLadderHeight});
-    viewport.AddComponent<Engine::RectMask>();
-    viewport.AddComponent<Engine::Image>().color = palette::kWhite.WithAlpha(0);
-    auto& content = skin::Node(viewport, "Content");
-    auto& ct = content.GetTransform();
-    ct.SetAnchors({0, 1}, {1, 1});
-    ct.SetPivot({0.5f, 1});
-    auto& column = content.AddComponent<Engine::VerticalLayoutGroup>();
-    column.childAlignment = Engine::ChildAlignment::UpperCenter;
-    column.controlChildWidth = false;
-    column.controlChildHeight = false;
-    column.childForceExpandWidth = false;
-    column.childForceExpandHeight = false;
-    content.AddComponent<Engine::ContentSizeFitter>().verticalFit =
-        Engine::ContentSizeFitter::Fit::PreferredSize;
+    auto& content = skin::VerticalScrollList(viewport).content;
     StageRow(content, popup);
-    auto& scroll = viewport.AddComponent<Engine::ScrollRect>();
-    scroll.content = content;
-    scroll.viewport = viewport;
-    scroll.horizontal = false;
-    scroll.vertical = true;
     popup.content = content;
 
     auto& info = skin::RoundButton(dialog.Window(), "Info", "Ui/Info", 100);
@@ -283,7 +250,7 @@ void RegisterBonusRushTemplates(Engine::World& world) {
 
 BonusRushScalePanel& AddHomeScalePanel(GameObject& panel) {
   auto& scale = panel.AddComponent<BonusRushScalePanel>();
-  PrizeSprites(scale);
+  scale.UseStandardPrizeIcons();
   // The bar moves left to make room for the step's prize at the right end.
   if (auto* bar = panel.FindChild("Bar")) {
     bar->GetTransform().SetAnchoredPosition({-230, -14});

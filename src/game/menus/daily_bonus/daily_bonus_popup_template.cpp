@@ -98,7 +98,7 @@ void Days(skin::Dialog& dialog, DailyBonusPopup& popup) {
       skin::CentredRow(*row, kCardSpacing);
     }
     const float width = day == kDays - 1 ? kWideCardWidth : kCardSize.x;
-    popup.items.push_back(DayCard(*row, day, width));
+    popup.items.emplace_back(DayCard(*row, day, width));
   }
 }
 

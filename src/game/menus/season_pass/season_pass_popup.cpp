@@ -130,7 +130,6 @@ void SeasonPassPopup::Build() {
     }
   });
   if (target) ScrollToCurrentLevel(*target);
-  built_ = true;
   AnimateProgress().Forget();
 }
 

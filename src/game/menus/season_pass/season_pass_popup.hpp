@@ -59,7 +59,6 @@ class SeasonPassPopup : public Core::Popup {
   Engine::Task<> RunTutorial();
 
   const std::vector<Engine::Ref<SeasonPassLevelPanel>>& Levels() const { return _levels; }
-  bool IsBuilt() const { return built_; }
 
  protected:
   void Start() override;
@@ -67,7 +66,6 @@ class SeasonPassPopup : public Core::Popup {
 
  private:
   void Build();
-  void ShowCurrentValues();
   void SetBarValue(float value);
   void SetBarMax(float value);
   void SetProgressLabel(int value, int need);
@@ -80,7 +78,6 @@ class SeasonPassPopup : public Core::Popup {
   int StarsBefore(int k) const;
 
   std::vector<Engine::Ref<SeasonPassLevelPanel>> _levels;
-  bool built_ = false;
 };
 
 // Raises an object above the tour's dark cover, and lowers it again.

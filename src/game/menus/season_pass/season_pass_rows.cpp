@@ -25,10 +25,6 @@ int Cleared() {
   return pass ? pass->ClearedLevels.Value() : 0;
 }
 
-bool IsCoins(DailyBonusType type) {
-  return type >= DailyBonusType::Coins1 && type <= DailyBonusType::Coins6;
-}
-
 void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
   if (auto* o = object.TryGet()) o->SetActive(shown);
 }
@@ -90,23 +86,7 @@ void SeasonPassRewardIcon::ShowClaimState() {
 }
 
 std::string SeasonPassRewardIcon::GetRewardSprite(DailyBonusType type) {
-  if (IsCoins(type)) return coinsIcon;
-  switch (type) {
-    case DailyBonusType::Lollipop:
-      return lollipopIcon;
-    case DailyBonusType::Bomb:
-      return bombIcon;
-    case DailyBonusType::ColorBomb:
-      return colorBombIcon;
-    case DailyBonusType::Cross:
-      return crossIcon;
-    case DailyBonusType::LineBonus:
-      return lineBonusIcon;
-    case DailyBonusType::BombBonus:
-      return bombBonusIcon;
-    default:
-      return icon ? icon->SpriteName() : std::string();
-  }
+  return PrizeIcon(type, icon ? icon->SpriteName() : std::string());
 }
 
 void SeasonPassRewardIcon::ButtonPressed() {
@@ -144,6 +124,7 @@ Engine::Task<> SeasonPassRewardIcon::ReceiveReward() {
   const std::string chest = openedChestIcon;
   auto popup = co_await scene->OpenPopupAsync<RewardPopup>(kRewardPopup);
   std::vector<RewardPopupItem> items;
+  items.reserve(rewards.size());
   for (const auto& reward : rewards) items.emplace_back(reward.type, reward.amount);
   popup->SetRewards(std::move(items));
   // Granted and recorded together: the store is saved at the end of this very frame. The cell

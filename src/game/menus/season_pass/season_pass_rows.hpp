@@ -12,11 +12,12 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/tooltip.hpp"
+#include "game/menus/prize_icons.hpp"
 #include "game/model/game_configuration.hpp"
 
 namespace Palvenor::Game::Popups {
 
-class SeasonPassRewardIcon : public Engine::Component, public IRewardIconSource {
+class SeasonPassRewardIcon : public Engine::Component, public IRewardIconSource, public PrizeIcons {
   LUMI_COMPONENT(SeasonPassRewardIcon)
  public:
   using Step = Common::Configurations::SeasonPassStepConfiguration;
@@ -24,14 +25,6 @@ class SeasonPassRewardIcon : public Engine::Component, public IRewardIconSource 
 
   Engine::Ref<Engine::Image> icon;
   Engine::Ref<Engine::Text> countLabel;
-  std::string chestIcon;
-  std::string coinsIcon;
-  std::string lollipopIcon;
-  std::string bombIcon;
-  std::string colorBombIcon;
-  std::string crossIcon;
-  std::string lineBonusIcon;
-  std::string bombBonusIcon;
   Engine::Ref<Engine::GameObject> receivedRewardIcon;
   Engine::Ref<TooltipReward> rewardTooltip;
   Engine::Ref<TooltipBase> passLockedTooltip;
@@ -49,7 +42,6 @@ class SeasonPassRewardIcon : public Engine::Component, public IRewardIconSource 
   // game closed while the popup shows can neither lose the prizes nor pay them again.
   Engine::Task<> ReceiveReward();
 
-  bool IsReceived() const { return _isReceived; }
   bool IsAvailable() const { return _isAvailable; }
 
  private:

@@ -15,6 +15,7 @@
 #include "game/menus/season_pass/season_pass_help_popup.hpp"
 #include "game/menus/season_pass/season_pass_popup.hpp"
 #include "game/menus/season_pass/season_pass_texts.hpp"
+#include "game/skin/arrange.hpp"
 #include "game/skin/motion.hpp"
 #include "game/skin/skin.hpp"
 
@@ -42,11 +43,7 @@ constexpr float kHelpWidth = 900;
 constexpr glm::vec2 kHelpStepSize{780, 140};
 constexpr float kHelpPicture = 150;
 
-GameObject& Place(GameObject& node, glm::vec2 anchor, glm::vec2 position) {
-  node.GetTransform().SetAnchors(anchor, anchor);
-  node.GetTransform().SetAnchoredPosition(position);
-  return node;
-}
+using skin::Place;
 
 // A bar the code fills through a slider: a dark track and its green fill.
 Engine::Slider& StarBar(GameObject& parent, std::string name, glm::vec2 size) {
@@ -125,15 +122,8 @@ SeasonPassRewardIcon& Cell(GameObject& row, bool free) {
   skin::ButtonMotion(cell);
   auto& icon = cell.AddComponent<SeasonPassRewardIcon>();
   button.onClick.AddPersistent(icon, &SeasonPassRewardIcon::ButtonPressed);
-  icon.chestIcon = "Ui/Chest";
+  icon.UseStandardPrizeIcons();
   icon.openedChestIcon = "Ui/ChestOpen";
-  icon.coinsIcon = "Ui/PrizeCoins";
-  icon.lollipopIcon = "Ui/PrizeWand";
-  icon.bombIcon = "Ui/PrizeBomb";
-  icon.colorBombIcon = "Ui/PrizeColorBomb";
-  icon.crossIcon = "Ui/PrizeCross";
-  icon.lineBonusIcon = "Game/BlueHorizontalStriped";
-  icon.bombBonusIcon = "Game/OrangeWrapped";
 
   auto& claim = skin::Node(cell, "Claim", kCellSize);
   auto& glow = skin::Glow(claim, "Glow", {kCellSize.x * 1.1f, kCellSize.x * 1.1f}, 0.55f);
@@ -287,27 +277,11 @@ void List(skin::Dialog& dialog, SeasonPassPopup& popup) {
   skin::Inset(frame).raycastTarget = false;
   auto& viewport = skin::Node(frame, "Viewport");
   viewport.GetTransform().Stretch(10, 10, 10, 10);
-  viewport.AddComponent<Engine::RectMask>();
-  viewport.AddComponent<Engine::Image>().color = palette::kWhite.WithAlpha(0);
-  auto& content = skin::Node(viewport, "Content");
-  auto& t = content.GetTransform();
-  t.SetAnchors({0, 1}, {1, 1});
-  t.SetPivot({0.5f, 1});
-  t.SetSizeDelta({0, 0});
-  auto& column = content.AddComponent<Engine::VerticalLayoutGroup>();
-  column.padding = {0, 0, 24, 80};
-  column.childAlignment = Engine::ChildAlignment::UpperCenter;
-  column.controlChildWidth = false;
-  column.controlChildHeight = false;
-  column.childForceExpandWidth = false;
-  column.childForceExpandHeight = false;
-  content.AddComponent<Engine::ContentSizeFitter>().verticalFit =
-      Engine::ContentSizeFitter::Fit::PreferredSize;
-  auto& scroll = viewport.AddComponent<Engine::ScrollRect>();
-  scroll.content = content;
-  scroll.viewport = viewport;
-  scroll.horizontal = false;
-  popup.scrollRect = scroll;
+  auto list = skin::VerticalScrollList(viewport);
+  auto& content = list.content;
+  content.GetTransform().SetSizeDelta({0, 0});
+  list.column.padding = {0, 0, 24, 80};
+  popup.scrollRect = list.scroll;
   popup.scrollView = content;
   auto& row = Row(content);
   row.GetGameObject().SetActive(false);

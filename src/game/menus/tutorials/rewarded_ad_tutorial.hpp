@@ -37,7 +37,6 @@ class RewardedAdTutorial : public Engine::Component, public IRewardedAdTutorial 
   Engine::Task<> StartTutorial();
   void EndTutorial() override;
   void SetTutorialActive(bool active) override { isTutorialActive_ = active; }
-  bool IsTutorialActive() const { return isTutorialActive_; }
   bool IsHighlighted() const { return highlight_.IsRaised(); }
 
  protected:

@@ -31,8 +31,6 @@ class SeasonPassTutorial : public Engine::Component {
   // on screen or no season-pass screen opened from it.
   Engine::Task<> StartTutorial();
 
-  bool IsWaitingForClick() const { return highlight_.IsRaised(); }
-
  protected:
   void Update() override { highlight_.FollowControl(hand.TryGet(), words.TryGet()); }
   void OnDestroy() override { highlight_.Lower(panel.TryGet(), hand.TryGet()); }

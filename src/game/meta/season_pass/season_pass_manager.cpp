@@ -226,7 +226,7 @@ bool SeasonPassManager::NeedMoreStars(int stars) {
 Engine::Task<> SeasonPassManager::CheckEndOfSeason() {
   if (!CanSeasonStart()) co_return;
   if (!IsSeasonStarted()) StartFirstSeason();
-  if (*EndDate.Value() >= Engine::Now()) co_return;
+  if (const auto end = EndDate.Value(); !end || *end >= Engine::Now()) co_return;
   auto prizes = UnclaimedPrizes();
   if (!prizes.empty()) RequireRewards();
   // The next season is stored in the frame in which the prizes are granted, so quitting while

@@ -3,12 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/world.hpp"
-#include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
-#include "game/core/sound/sound_manager.hpp"
 #include "game/core/translated_text.hpp"
 #include "game/play/popups/shop_parts.hpp"
-#include "game/player/glimbet_analytics.hpp"
 #include "game/player/player_keys.hpp"
 #include "game/player/puzzle_match_manager.hpp"
 
@@ -30,10 +27,6 @@ DailyBonusType PrizeKind(BonusType type) {
       return DailyBonusType::ColorBombBonus;
   }
   return DailyBonusType::LineBonus;
-}
-
-void SetLabel(const Engine::Ref<Engine::Text>& label, std::string_view text) {
-  if (auto* shown = label.TryGet()) shown->SetText(text);
 }
 
 int ConfiguredFor(const std::map<BonusType, int>& table, BonusType type) {
@@ -98,29 +91,14 @@ Engine::Task<> BuyBonusPopup::Purchase() {
   const int owned = Common::PlayerKeys::StoredInt(key);
   Close();
 
-  auto& app = *PuzzleMatchManager::instance;
-  const int cost = ConfiguredFor(app.gameConfig.ingameBonusCost, type);
-  if (Common::CoinsSystem::Balance() < cost) co_return;
-  if (auto* sound = Core::SoundManager::instance.TryGet()) sound->PlaySound(kPurchaseSound);
-  app.coinsSystem->SpendCoins(cost);
-  const int pack = ConfiguredFor(app.gameConfig.ingameBonusAmount, type);
-  // A plain write: the store saves it with the frame's other changes.
-  Engine::Prefs().SetInt(key, owned + pack);
+  const auto& config = PuzzleMatchManager::instance->gameConfig;
+  const int pack = ConfiguredFor(config.ingameBonusAmount, type);
+  if (!PayForPack({key, owned, ConfiguredFor(config.ingameBonusCost, type), pack,
+                   Common::SinkResourceType::BonusBundle, PrizeKind(type)}))
+    co_return;
   button->UpdateAmount(owned + pack);
-  GlimbetAnalytics::ItemSpent(Common::SinkResourceType::BonusBundle, cost,
-                              GlimbetAnalytics::TCBuyItem);
-  GlimbetAnalytics::ItemAcquired(PrizeKind(type), pack, GlimbetAnalytics::TCBuyItem);
-
-  Engine::Ref<Engine::GameObject> icon = LaunchFlyingIcon(*button);
-  // The flight outlives the popup, which is gone before it lands.
-  co_await Engine::Delay(kFlightSeconds);
-  if (auto* landed = buyButton.TryGet()) landed->RunParticles();
-  if (auto* flying = icon.TryGet()) Engine::World::Current().Destroy(*flying);
-}
-
-Engine::GameObject& BuyBonusPopup::LaunchFlyingIcon(UI::BonusSelectionButton& button) {
-  return LaunchBoughtPack(button.GetGameObject(), bonusImage.TryGet(), kFlyingIconName,
-                          kFlyingIconOrder, kFlightSeconds);
+  co_await DeliverPack(*button, bonusImage.TryGet(), kFlyingIconName, kFlyingIconOrder,
+                       kFlightSeconds);
 }
 
 }  // namespace Palvenor::Game::Popups

@@ -20,7 +20,6 @@ class BuyBonusPopup final : public Core::Popup {
   static constexpr const char* kTemplate = UI::BonusSelectionButton::kBuyPopupTemplate;
   // The flight of a bought pack to its button.
   static constexpr double kFlightSeconds = 0.6;
-  static constexpr const char* kPurchaseSound = "GetCoins";
   static constexpr const char* kFlyingIconName = "addBonus";
   // Above the popups and their backdrops while it flies.
   static constexpr int kFlyingIconOrder = 5;
@@ -47,8 +46,6 @@ class BuyBonusPopup final : public Core::Popup {
 
  private:
   Engine::Task<> Purchase();
-  // The pack's picture on its way to the button, a child of the button.
-  Engine::GameObject& LaunchFlyingIcon(UI::BonusSelectionButton& button);
 
   bool closing_ = false;
 };

@@ -3,13 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/world.hpp"
-#include "engine/tween/tween.hpp"
-#include "engine/ui/canvas.hpp"
-#include "game/core/sound/sound_manager.hpp"
 #include "game/core/translated_text.hpp"
 #include "game/play/game_scene.hpp"
 #include "game/play/popups/shop_parts.hpp"
-#include "game/player/glimbet_analytics.hpp"
 #include "game/player/player_keys.hpp"
 #include "game/player/puzzle_match_manager.hpp"
 
@@ -42,10 +38,6 @@ DailyBonusType PrizeKind(BoosterType type) {
       return DailyBonusType::Cross;
   }
   return DailyBonusType::Lollipop;
-}
-
-void SetLabel(const Engine::Ref<Engine::Text>& label, std::string_view text) {
-  if (auto* shown = label.TryGet()) shown->SetText(text);
 }
 
 }  // namespace
@@ -103,29 +95,14 @@ Engine::Task<> BuyBoostersPopup::Purchase() {
   Close();
   if (!dynamic_cast<GameScene*>(parentScene.TryGet())) co_return;
 
-  auto& app = *PuzzleMatchManager::instance;
-  const int cost = app.gameConfig.ingameBoosterCost.at(type);
-  if (Common::CoinsSystem::Balance() < cost) co_return;
-  if (auto* sound = Core::SoundManager::instance.TryGet()) sound->PlaySound(kPurchaseSound);
-  app.coinsSystem->SpendCoins(cost);
-  const int pack = app.gameConfig.ingameBoosterAmount.at(type);
-  // Written straight to the store, so only this button is refreshed.
-  Engine::Prefs().SetInt(Common::PlayerKeys::BoosterCount(type), owned + pack);
+  const auto& config = PuzzleMatchManager::instance->gameConfig;
+  const int pack = config.ingameBoosterAmount.at(type);
+  if (!PayForPack({Common::PlayerKeys::BoosterCount(type), owned, config.ingameBoosterCost.at(type),
+                   pack, Common::SinkResourceType::BoosterBundle, PrizeKind(type)}))
+    co_return;
+  // The count went straight to the store, so only this button is refreshed.
   button->UpdateAmount(owned + pack);
-  GlimbetAnalytics::ItemSpent(Common::SinkResourceType::BoosterBundle, cost,
-                              GlimbetAnalytics::TCBuyItem);
-  GlimbetAnalytics::ItemAcquired(PrizeKind(type), pack, GlimbetAnalytics::TCBuyItem);
-
-  Engine::Ref<Engine::GameObject> icon = LaunchFlyingIcon(*button);
-  // The flight outlives the popup, which is gone before it lands.
-  co_await Engine::Delay(kFlightSeconds);
-  if (auto* landed = buyButton.TryGet()) landed->RunParticles();
-  if (auto* flying = icon.TryGet()) Engine::World::Current().Destroy(*flying);
-}
-
-Engine::GameObject& BuyBoostersPopup::LaunchFlyingIcon(UI::BuyBoosterButton& button) {
-  return LaunchBoughtPack(button.GetGameObject(), BoosterImage(), kFlyingIconName, kFlyingIconOrder,
-                          kFlightSeconds);
+  co_await DeliverPack(*button, BoosterImage(), kFlyingIconName, kFlyingIconOrder, kFlightSeconds);
 }
 
 }  // namespace Palvenor::Game::Popups

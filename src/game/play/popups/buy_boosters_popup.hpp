@@ -19,7 +19,6 @@ class BuyBoostersPopup final : public Core::Popup {
   static constexpr const char* kTemplate = UI::BuyBoosterButton::kBuyPopupTemplate;
   // The flight of a bought pack to its button.
   static constexpr double kFlightSeconds = 0.6;
-  static constexpr const char* kPurchaseSound = "GetCoins";
 
   std::string lollipopSprite;
   std::string bombSprite;
@@ -45,8 +44,6 @@ class BuyBoostersPopup final : public Core::Popup {
 
  private:
   Engine::Task<> Purchase();
-  // The pack's picture on its way to the button, a child of the button.
-  Engine::GameObject& LaunchFlyingIcon(UI::BuyBoosterButton& button);
 };
 
 void RegisterBuyBoostersPopupTemplate(Engine::World& world);

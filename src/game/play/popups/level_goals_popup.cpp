@@ -29,8 +29,10 @@ void LevelGoalsPopup::SetGoals(const Common::Level& level) {
   }
 
   const Common::ReachScoreGoal* scoreGoal = nullptr;
-  for (const auto& goal : level.goals)
-    if ((scoreGoal = dynamic_cast<const Common::ReachScoreGoal*>(goal.get()))) break;
+  for (const auto& goal : level.goals) {
+    scoreGoal = dynamic_cast<const Common::ReachScoreGoal*>(goal.get());
+    if (scoreGoal) break;
+  }
   if (!scoreGoal) {
     Show(scoreGoalGroup, false);
     Show(scoreGoalOnlyItem, false);

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/world.hpp"
-#include "engine/tween/tween.hpp"
 #include "game/core/sound/sound_manager.hpp"
 #include "game/core/translated_text.hpp"
 #include "game/model/file_utils.hpp"
@@ -174,36 +173,9 @@ void NoMovesOrTimePopup::OnExitButtonPressed() {
     ExitFromNoMovesPopup();
     return;
   }
-  ShowWarning(streakStep, streak, rush);
-}
-
-void NoMovesOrTimePopup::ShowWarning(int streakStep, bool streak, bool rush) {
-  std::string sentence = TranslatedText::GetLoseEventsProgressMainText();
-  if (auto* icon = winStreakIcon.TryGet()) {
-    icon->GetGameObject().SetActive(streak);
-    if (streak && !winStreakRewardIcons.empty())
-      icon->SetSprite(winStreakRewardIcons[static_cast<std::size_t>(
-          std::clamp(streakStep - 1, 0, static_cast<int>(winStreakRewardIcons.size()) - 1))]);
-  }
-  if (streak) sentence += TranslatedText::GetMagicStreakColoredText();
-  if (auto* icon = bonusRushIcon.TryGet()) icon->GetGameObject().SetActive(rush);
-  if (rush) {
-    if (auto* points = earnedBonusRushText.TryGet())
-      points->SetText(fmt::format("{}", tempBonusRushCount));
-    if (streak) sentence += "& ";
-    sentence += TranslatedText::GetBonusRushColoredText();
-  }
-  if (auto* label = warningLoseEventsText.TryGet()) label->SetText(sentence);
+  ShowLoseEventsWarning(*this, streakStep, rush, tempBonusRushCount);
   firstExitTry = false;
   if (auto* offer = buyMovesTextObject.TryGet()) offer->SetActive(false);
-  if (auto* panel = warningLoseEventsProgressPanel.TryGet()) {
-    panel->SetActive(true);
-    GetWorld()
-        .Tweens()
-        .Scale(*panel, {1, 1}, kWarningPopSeconds)
-        .SetEase(Engine::Ease::OutElastic)
-        .SetLink(DestroyToken());
-  }
 }
 
 void NoMovesOrTimePopup::ExitFromNoMovesPopup() {

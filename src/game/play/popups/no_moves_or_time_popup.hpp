@@ -13,28 +13,21 @@
 #include "game/model/game_configuration.hpp"
 #include "game/play/game_scene.hpp"
 #include "game/play/play_views.hpp"
+#include "game/play/popups/lose_events_warning.hpp"
 
 namespace Palvenor::Game::Popups {
 
-class NoMovesOrTimePopup final : public Core::Popup, public INoMovesView {
+class NoMovesOrTimePopup final : public Core::Popup, public INoMovesView, public LoseEventsWarning {
   LUMI_COMPONENT(NoMovesOrTimePopup)
  public:
   static constexpr const char* kTemplate = "Popups/NoMovesOrTimePopup";
   static constexpr std::string_view kLocation = "OutOfMoves";
-  static constexpr double kWarningPopSeconds = 1.4;
 
   // The popup's own copy, read when it is first shown.
   Common::GameConfiguration gameConfig;
   Engine::Ref<Engine::Text> numCoinsText;
   Engine::Ref<Engine::GameObject> movesGroup;
   Engine::Ref<Engine::GameObject> buyMovesTextObject;
-  Engine::Ref<Engine::GameObject> warningLoseEventsProgressPanel;
-  // The reward picture of each win-streak step, the first step's first.
-  std::vector<std::string> winStreakRewardIcons;
-  Engine::Ref<Engine::Image> winStreakIcon;
-  Engine::Ref<Engine::Image> bonusRushIcon;
-  Engine::Ref<Engine::Text> earnedBonusRushText;
-  Engine::Ref<Engine::Text> warningLoseEventsText;
   Engine::Ref<Engine::Text> title1Text;
   Engine::Ref<Engine::Text> title2Text;
   Engine::Ref<Engine::Text> numExtraMovesText;
@@ -71,7 +64,6 @@ class NoMovesOrTimePopup final : public Core::Popup, public INoMovesView {
   // True when the popup may still act: not closing, and nothing bought or continued yet.
   bool TakeAction();
   void ShowAdOffer(bool available);
-  void ShowWarning(int streakStep, bool streak, bool rush);
 
   bool acted_ = false;
 };

@@ -68,6 +68,8 @@ std::string RewardPopup::GetRewardSprite(RewardPopupItemType type) const {
   return coinsIcon;
 }
 
+// The view's interface hands the list over by value.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void RewardPopup::SetRewards(std::vector<RewardPopupItem> items) {
   PrepareRewards(items);
   GrantAll(items);

@@ -1,8 +1,12 @@
 #include "game/play/popups/shop_parts.hpp"
 
+#include "engine/core/services.hpp"
 #include "engine/core/world.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
+#include "game/core/sound/sound_manager.hpp"
+#include "game/player/glimbet_analytics.hpp"
+#include "game/player/puzzle_match_manager.hpp"
 #include "game/skin/skin.hpp"
 
 namespace Palvenor::Game::Popups {
@@ -46,6 +50,21 @@ Engine::GameObject& LaunchBoughtPack(Engine::GameObject& button, const Engine::I
   world.Tweens().MoveWorld(icon, button.GetTransform().Position(), seconds);
   world.Tweens().Scale(icon, {0, 0}, seconds);
   return icon;
+}
+
+void SetLabel(const Engine::Ref<Engine::Text>& label, std::string_view text) {
+  if (auto* shown = label.TryGet()) shown->SetText(text);
+}
+
+bool PayForPack(const PackPurchase& purchase) {
+  if (Common::CoinsSystem::Balance() < purchase.cost) return false;
+  if (auto* sound = Core::SoundManager::instance.TryGet()) sound->PlaySound(kPackPurchaseSound);
+  Common::PuzzleMatchManager::instance->coinsSystem->SpendCoins(purchase.cost);
+  // A plain write: the store saves it with the frame's other changes.
+  Engine::Prefs().SetInt(purchase.countKey, purchase.owned + purchase.pack);
+  GlimbetAnalytics::ItemSpent(purchase.sink, purchase.cost, GlimbetAnalytics::TCBuyItem);
+  GlimbetAnalytics::ItemAcquired(purchase.item, purchase.pack, GlimbetAnalytics::TCBuyItem);
+  return true;
 }
 
 }  // namespace Palvenor::Game::Popups

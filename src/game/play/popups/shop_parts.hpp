@@ -1,12 +1,18 @@
 #pragma once
-// What the booster and bonus shops share: the buy button's price beside a coin, and the bought
-// pack that flies from the shop's picture onto the button it was bought for, shrinking as it goes
-// and drawn over everything on the way.
+// What the booster and bonus shops share: the buy button's price beside a coin, the payment for a
+// pack, and the bought pack that flies from the shop's picture onto the button it was bought for,
+// shrinking as it goes and drawn over everything on the way.
 
+#include <string>
+#include <string_view>
+
+#include "engine/core/world.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/task/task.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/animated_button.hpp"
+#include "game/model/enumerations.hpp"
 
 namespace Palvenor::Game::Popups {
 
@@ -16,5 +22,37 @@ Engine::Text& CoinPriceOn(Core::AnimatedButton& button, float buttonHeight);
 // The flying copy of the picture; it is the caller's to destroy once it has landed.
 Engine::GameObject& LaunchBoughtPack(Engine::GameObject& button, const Engine::Image* picture,
                                      const char* name, int sortingOrder, double seconds);
+
+// Sets the label's text when the label is there.
+void SetLabel(const Engine::Ref<Engine::Text>& label, std::string_view text);
+
+inline constexpr const char* kPackPurchaseSound = "GetCoins";
+
+struct PackPurchase {
+  // Where the count of the bought item is stored, and the count before buying.
+  std::string countKey;
+  int owned = 0;
+  int cost = 0;
+  int pack = 0;
+  Common::SinkResourceType sink{};
+  Common::DailyBonusType item{};
+};
+
+// Pays for the pack when the coins suffice, with the purchase sound, stores the new count and
+// reports the spending and the items; false, and nothing paid, when the coins fall short.
+bool PayForPack(const PackPurchase& purchase);
+
+// Flies the bought pack onto its button, which sparkles when it lands if it is still there. The
+// flight outlives the shop popup, which is gone before it lands.
+template <class Button>
+Engine::Task<> DeliverPack(Button& button, const Engine::Image* picture, const char* name,
+                           int sortingOrder, double seconds) {
+  const Engine::Ref<Button> target = button;
+  Engine::Ref<Engine::GameObject> icon =
+      LaunchBoughtPack(button.GetGameObject(), picture, name, sortingOrder, seconds);
+  co_await Engine::Delay(seconds);
+  if (auto* landed = target.TryGet()) landed->RunParticles();
+  if (auto* flying = icon.TryGet()) Engine::World::Current().Destroy(*flying);
+}
 
 }  // namespace Palvenor::Game::Popups
