@@ -84,36 +84,6 @@ TEST(Animator, PlayEntersAStateAtOnce) {
   EXPECT_EQ(animator.CurrentStateName(), "Close");
 }
 
-TEST(Animator, ConditionsOnParametersPickTheTransition) {
-  auto c = std::make_shared<AnimatorController>();
-  c->AddState("Idle").AddState("Bool").AddState("Float").AddState("Int");
-  c->AddBool("b").AddFloat("f").AddInt("i", 1);
-  c->AddTransition("Idle", "Bool").When("b");
-  c->AddTransition("Idle", "Float").Greater("f", 0.5);
-  c->AddTransition("Idle", "Int").Equals("i", 3);
-  struct Case {
-    const char* name;
-    void (*set)(Animator&);
-    const char* state;
-  };
-  const Case cases[] = {
-      {"nothing set", [](Animator&) {}, "Idle"},
-      {"bool on", [](Animator& a) { a.SetBool("b", true); }, "Bool"},
-      {"float below", [](Animator& a) { a.SetFloat("f", 0.4f); }, "Idle"},
-      {"float above", [](Animator& a) { a.SetFloat("f", 0.6f); }, "Float"},
-      {"int other", [](Animator& a) { a.SetInteger("i", 2); }, "Idle"},
-      {"int equal", [](Animator& a) { a.SetInteger("i", 3); }, "Int"},
-  };
-  for (const Case& k : cases) {
-    World world;
-    auto& animator = world.CreateObject("o").AddComponent<Animator>(c);
-    Step(world, 3 * kFrame);
-    k.set(animator);
-    Step(world, kFrame);
-    EXPECT_EQ(animator.CurrentStateName(), k.state) << k.name;
-  }
-}
-
 TEST(Animator, SamplesPositionAndAlphaOfTheObjectAndADescendant) {
   auto c = std::make_shared<AnimatorController>();
   c->AddState("Show", AnimationClip("Show", 1)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <utility>
 
 #include "engine/core/log.hpp"
@@ -98,66 +97,32 @@ std::string Animator::ObjectName() const {
   return everEnabled_ || IsActiveAndEnabled() ? GetGameObject().Name() : std::string("?");
 }
 
-void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
-  controller_ = std::move(controller);
-  Restart();
-  Wake();
-}
-
 void Animator::Restart() {
-  values_.clear();
+  triggers_.clear();
   state_ = AnimatorController::kNone;
   targets_.clear();
   if (!controller_) return;
-  for (const auto& p : controller_->Parameters()) values_.push_back(p.defaultValue);
+  triggers_.assign(controller_->Triggers().size(), false);
   if (controller_->DefaultState() != AnimatorController::kNone)
     Enter(controller_->DefaultState(), 0);
 }
 
-int Animator::Parameter(std::string_view name, ParameterType type) const {
-  int index = controller_ ? controller_->FindParameter(name) : AnimatorController::kNone;
-  if (index == AnimatorController::kNone || controller_->Parameters()[index].type != type) {
-    Log::Error("Animator of \"{}\" has no parameter \"{}\" of that type", ObjectName(), name);
-    return AnimatorController::kNone;
+void Animator::SetTriggerState(std::string_view name, bool set) {
+  int index = controller_ ? controller_->FindTrigger(name) : AnimatorController::kNone;
+  if (index == AnimatorController::kNone) {
+    Log::Error("Animator of \"{}\" has no trigger \"{}\"", ObjectName(), name);
+    return;
   }
-  if (values_.size() != controller_->Parameters().size()) return AnimatorController::kNone;
-  return index;
-}
-
-void Animator::SetParameter(std::string_view name, ParameterType type, double value) {
-  int index = Parameter(name, type);
-  if (index == AnimatorController::kNone) return;
-  values_[index] = value;
+  if (triggers_.size() != controller_->Triggers().size()) return;
+  triggers_[index] = set;
   Wake();
 }
 
 void Animator::SetTrigger(std::string_view name) {
-  SetParameter(name, ParameterType::Trigger, 1);
+  SetTriggerState(name, true);
 }
 void Animator::ResetTrigger(std::string_view name) {
-  SetParameter(name, ParameterType::Trigger, 0);
-}
-void Animator::SetBool(std::string_view name, bool value) {
-  SetParameter(name, ParameterType::Bool, value ? 1 : 0);
-}
-void Animator::SetFloat(std::string_view name, float value) {
-  SetParameter(name, ParameterType::Float, value);
-}
-void Animator::SetInteger(std::string_view name, int value) {
-  SetParameter(name, ParameterType::Int, value);
-}
-
-bool Animator::GetBool(std::string_view name) const {
-  int index = Parameter(name, ParameterType::Bool);
-  return index != AnimatorController::kNone && values_[index] != 0;
-}
-float Animator::GetFloat(std::string_view name) const {
-  int index = Parameter(name, ParameterType::Float);
-  return index == AnimatorController::kNone ? 0.f : static_cast<float>(values_[index]);
-}
-int Animator::GetInteger(std::string_view name) const {
-  int index = Parameter(name, ParameterType::Int);
-  return index == AnimatorController::kNone ? 0 : static_cast<int>(values_[index]);
+  SetTriggerState(name, false);
 }
 
 // ---- States
@@ -190,10 +155,6 @@ void Animator::Enter(int state, float normalizedTime) {
   targets_.clear();
 }
 
-bool Animator::HasState(std::string_view stateName) const {
-  return controller_ && controller_->FindState(stateName) != AnimatorController::kNone;
-}
-
 bool Animator::IsInState(std::string_view stateName) const {
   const auto* state = CurrentState();
   return state && state->name == stateName;
@@ -218,11 +179,6 @@ float Animator::GetClipLength(std::string_view clipName) const {
   return 0;
 }
 
-float Animator::CurrentClipLength() const {
-  const auto* state = CurrentState();
-  return state && state->clip ? state->clip->Length() : 0.f;
-}
-
 bool Animator::Finished() const {
   const auto* state = CurrentState();
   if (!state || !state->clip || state->clip->Length() <= 0) return true;
@@ -243,9 +199,7 @@ void Animator::Tick(float deltaSeconds) {
     return;
   }
   const auto& chosen = controller_->Transitions()[transition];
-  for (const auto& c : chosen.conditions)
-    if (controller_->Parameters()[c.parameter].type == ParameterType::Trigger)
-      values_[c.parameter] = 0;
+  for (int trigger : chosen.triggers) triggers_[trigger] = false;
   Enter(chosen.to, 0);
   if (AdvanceAndFire(0)) Sample();
 }
@@ -328,34 +282,13 @@ int Animator::ReadyTransition() const {
       if (t.from != from) continue;
       if (from == AnimatorController::kAnyState && t.to == state_ && !t.canTransitionToSelf)
         continue;
-      std::optional<float> exit = t.exitTime;
-      if (!exit && t.conditions.empty()) exit = 1.f;
-      if (exit && normalized < (Finished() ? std::min(*exit, 1.f) : *exit)) continue;
-      if (std::all_of(t.conditions.begin(), t.conditions.end(),
-                      [&](const auto& c) { return ConditionHolds(c); }))
+      if (t.triggers.empty() && normalized < 1) continue;
+      if (std::all_of(t.triggers.begin(), t.triggers.end(),
+                      [&](int trigger) { return triggers_[trigger]; }))
         return static_cast<int>(i);
     }
   }
   return AnimatorController::kNone;
-}
-
-bool Animator::ConditionHolds(const AnimatorController::Condition& c) const {
-  double v = values_[c.parameter];
-  switch (c.mode) {
-    case ConditionMode::If:
-      return v != 0;
-    case ConditionMode::IfNot:
-      return v == 0;
-    case ConditionMode::Greater:
-      return v > c.threshold;
-    case ConditionMode::Less:
-      return v < c.threshold;
-    case ConditionMode::Equals:
-      return v == c.threshold;
-    case ConditionMode::NotEqual:
-      return v != c.threshold;
-  }
-  return false;
 }
 
 // ---- Visiting

@@ -34,21 +34,12 @@ class Animator : public Component {
   Animator() = default;
   explicit Animator(std::shared_ptr<const AnimatorController> controller);
 
-  void SetController(std::shared_ptr<const AnimatorController> controller);
-
-  // Parameters; an unknown name is logged and ignored.
+  // An unknown trigger is logged and ignored.
   void SetTrigger(std::string_view name);
   void ResetTrigger(std::string_view name);
-  void SetBool(std::string_view name, bool value);
-  void SetFloat(std::string_view name, float value);
-  void SetInteger(std::string_view name, int value);
-  bool GetBool(std::string_view name) const;
-  float GetFloat(std::string_view name) const;
-  int GetInteger(std::string_view name) const;
 
   // Enters the state at once, from the given normalized time; the next frame moves it on.
   void Play(std::string_view stateName, float normalizedTime = 0);
-  bool HasState(std::string_view stateName) const;
   bool IsInState(std::string_view stateName) const;
   // Empty before a controller is set.
   const std::string& CurrentStateName() const;
@@ -57,7 +48,6 @@ class Animator : public Component {
   float NormalizedTime() const;
   // Seconds of the named clip; 0 (and logged) when no state plays it.
   float GetClipLength(std::string_view clipName) const;
-  float CurrentClipLength() const;
 
   // Normally an animator that is switched off and on again restarts from its default state
   // with fresh parameters, so that a pooled object comes back as new.
@@ -99,8 +89,7 @@ class Animator : public Component {
 
   const AnimatorController::State* CurrentState() const;
   std::string ObjectName() const;
-  int Parameter(std::string_view name, ParameterType type) const;
-  void SetParameter(std::string_view name, ParameterType type, double value);
+  void SetTriggerState(std::string_view name, bool set);
   void Restart();
   void Enter(int state, float normalizedTime);
   void ResolveTargets();
@@ -109,13 +98,12 @@ class Animator : public Component {
   bool FireEvents(double from, double to);
   void Dispatch(const AnimationEvent& event);
   int ReadyTransition() const;
-  bool ConditionHolds(const AnimatorController::Condition& condition) const;
   bool Finished() const;
   void Wake();
   void Sleep();
 
   std::shared_ptr<const AnimatorController> controller_;
-  std::vector<double> values_;
+  std::vector<bool> triggers_;  // by the controller's trigger index
   int state_ = AnimatorController::kNone;
   double time_ = 0;          // seconds in the state, counting passes of a looping clip
   bool freshEntry_ = false;  // the state's events at its entry time have not fired yet

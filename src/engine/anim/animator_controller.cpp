@@ -29,25 +29,11 @@ AnimatorController& AnimatorController::SetDefaultState(std::string_view name) {
   return *this;
 }
 
-AnimatorController& AnimatorController::AddParameter(std::string name, ParameterType type,
-                                                     double initial) {
-  if (FindParameter(name) != kNone)
-    throw std::logic_error(fmt::format("the animator parameter \"{}\" exists already", name));
-  parameters_.push_back({std::move(name), type, initial});
-  return *this;
-}
-
 AnimatorController& AnimatorController::AddTrigger(std::string name) {
-  return AddParameter(std::move(name), ParameterType::Trigger, 0);
-}
-AnimatorController& AnimatorController::AddBool(std::string name, bool initial) {
-  return AddParameter(std::move(name), ParameterType::Bool, initial ? 1 : 0);
-}
-AnimatorController& AnimatorController::AddFloat(std::string name, float initial) {
-  return AddParameter(std::move(name), ParameterType::Float, initial);
-}
-AnimatorController& AnimatorController::AddInt(std::string name, int initial) {
-  return AddParameter(std::move(name), ParameterType::Int, initial);
+  if (FindTrigger(name) != kNone)
+    throw std::logic_error(fmt::format("the animator trigger \"{}\" exists already", name));
+  triggers_.push_back(std::move(name));
+  return *this;
 }
 
 AnimatorController::TransitionBuilder AnimatorController::AddTransition(std::string_view from,
@@ -61,7 +47,7 @@ AnimatorController::TransitionBuilder AnimatorController::AddAnyStateTransition(
 }
 
 AnimatorController::TransitionBuilder AnimatorController::Make(int from, int to) {
-  transitions_.push_back({from, to, {}, std::nullopt, true});
+  transitions_.push_back({from, to, {}, true});
   return TransitionBuilder(*this, transitions_.size() - 1);
 }
 
@@ -71,9 +57,9 @@ int AnimatorController::FindState(std::string_view name) const {
   return kNone;
 }
 
-int AnimatorController::FindParameter(std::string_view name) const {
-  for (std::size_t i = 0; i < parameters_.size(); ++i)
-    if (parameters_[i].name == name) return static_cast<int>(i);
+int AnimatorController::FindTrigger(std::string_view name) const {
+  for (std::size_t i = 0; i < triggers_.size(); ++i)
+    if (triggers_[i] == name) return static_cast<int>(i);
   return kNone;
 }
 
@@ -91,50 +77,11 @@ const AnimationClip* AnimatorController::FindClip(std::string_view clipName) con
 
 // ---- Transition builder
 
-AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::Add(
-    std::string_view parameter, ConditionMode mode, double threshold) {
-  int index = owner_.FindParameter(parameter);
-  if (index == kNone)
-    throw std::logic_error(fmt::format("no animator parameter \"{}\"", parameter));
-  ParameterType type = owner_.parameters_[index].type;
-  bool flag = type == ParameterType::Trigger || type == ParameterType::Bool;
-  bool flagMode = mode == ConditionMode::If || mode == ConditionMode::IfNot;
-  bool intOnly = mode == ConditionMode::Equals || mode == ConditionMode::NotEqual;
-  if (flag != flagMode || (intOnly && type != ParameterType::Int) ||
-      (type == ParameterType::Trigger && mode != ConditionMode::If))
-    throw std::logic_error(
-        fmt::format("the animator parameter \"{}\" cannot be tested so", parameter));
-  owner_.transitions_[index_].conditions.push_back({index, mode, threshold});
-  return *this;
-}
-
 AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::When(
-    std::string_view parameter) {
-  return Add(parameter, ConditionMode::If, 0);
-}
-AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::WhenNot(
-    std::string_view parameter) {
-  return Add(parameter, ConditionMode::IfNot, 0);
-}
-AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::Greater(
-    std::string_view parameter, double value) {
-  return Add(parameter, ConditionMode::Greater, value);
-}
-AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::Less(
-    std::string_view parameter, double value) {
-  return Add(parameter, ConditionMode::Less, value);
-}
-AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::Equals(
-    std::string_view parameter, int value) {
-  return Add(parameter, ConditionMode::Equals, value);
-}
-AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::NotEqual(
-    std::string_view parameter, int value) {
-  return Add(parameter, ConditionMode::NotEqual, value);
-}
-AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::ExitTime(
-    float normalizedTime) {
-  owner_.transitions_[index_].exitTime = normalizedTime;
+    std::string_view trigger) {
+  int index = owner_.FindTrigger(trigger);
+  if (index == kNone) throw std::logic_error(fmt::format("no animator trigger \"{}\"", trigger));
+  owner_.transitions_[index_].triggers.push_back(index);
   return *this;
 }
 AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::CanTransitionToSelf(

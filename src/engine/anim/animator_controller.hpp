@@ -1,11 +1,10 @@
 #pragma once
-// The state machine an Animator runs: states that each play a clip (or none), parameters, and the
+// The state machine an Animator runs: states that each play a clip (or none), triggers, and the
 // transitions between states. A template builds one in code and every copy of the animated
 // object shares it, read-only; the animator keeps only its own playhead and parameter values.
 
-#include <cstdint>
+#include <cstddef>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,32 +13,16 @@
 
 namespace Palvenor::Engine {
 
-enum class ParameterType : std::uint8_t { Trigger, Bool, Float, Int };
-
-// Greater and Less compare floats and ints; Equals and NotEqual compare ints.
-enum class ConditionMode : std::uint8_t { If, IfNot, Greater, Less, Equals, NotEqual };
-
 class AnimatorController {
  public:
   static constexpr int kAnyState = -1;
   static constexpr int kNone = -1;
 
-  struct Parameter {
-    std::string name;
-    ParameterType type;
-    double defaultValue;  // bools and triggers as 0 or 1
-  };
-  struct Condition {
-    int parameter;
-    ConditionMode mode;
-    double threshold;
-  };
   struct Transition {
     int from;  // kAnyState for a transition from any state
     int to;
-    std::vector<Condition> conditions;
-    // Normalized time of the source state from which the transition may fire.
-    std::optional<float> exitTime;
+    // The triggers that must all be set, by index; the transition takes them back.
+    std::vector<int> triggers;
     // For transitions from any state: whether it may restart the state it leads to.
     bool canTransitionToSelf = true;
   };
@@ -52,20 +35,13 @@ class AnimatorController {
   // Adds conditions and settings to the transition just made.
   class TransitionBuilder {
    public:
-    TransitionBuilder& When(std::string_view parameter);  // a trigger is set, or a bool is true
-    TransitionBuilder& WhenNot(std::string_view parameter);
-    TransitionBuilder& Greater(std::string_view parameter, double value);
-    TransitionBuilder& Less(std::string_view parameter, double value);
-    TransitionBuilder& Equals(std::string_view parameter, int value);
-    TransitionBuilder& NotEqual(std::string_view parameter, int value);
-    TransitionBuilder& ExitTime(float normalizedTime);
+    TransitionBuilder& When(std::string_view trigger);
     TransitionBuilder& CanTransitionToSelf(bool can);
 
    private:
     friend class AnimatorController;
     TransitionBuilder(AnimatorController& owner, std::size_t index)
         : owner_(owner), index_(index) {}
-    TransitionBuilder& Add(std::string_view parameter, ConditionMode mode, double threshold);
     AnimatorController& owner_;
     std::size_t index_;
   };
@@ -78,19 +54,16 @@ class AnimatorController {
   AnimatorController& SetDefaultState(std::string_view name);
 
   AnimatorController& AddTrigger(std::string name);
-  AnimatorController& AddBool(std::string name, bool initial = false);
-  AnimatorController& AddFloat(std::string name, float initial = 0);
-  AnimatorController& AddInt(std::string name, int initial = 0);
 
-  // A transition without conditions waits for the end of the source state's clip.
+  // A transition without triggers waits for the end of the source state's clip.
   TransitionBuilder AddTransition(std::string_view from, std::string_view to);
   TransitionBuilder AddAnyStateTransition(std::string_view to);
 
   int FindState(std::string_view name) const;
-  int FindParameter(std::string_view name) const;
+  int FindTrigger(std::string_view name) const;
   int DefaultState() const { return defaultState_; }
   const std::vector<State>& States() const { return states_; }
-  const std::vector<Parameter>& Parameters() const { return parameters_; }
+  const std::vector<std::string>& Triggers() const { return triggers_; }
   const std::vector<Transition>& Transitions() const { return transitions_; }
   // The clip of that name in any state, or null.
   const AnimationClip* FindClip(std::string_view clipName) const;
@@ -98,10 +71,9 @@ class AnimatorController {
  private:
   int RequireState(std::string_view name) const;
   TransitionBuilder Make(int from, int to);
-  AnimatorController& AddParameter(std::string name, ParameterType type, double initial);
 
   std::vector<State> states_;
-  std::vector<Parameter> parameters_;
+  std::vector<std::string> triggers_;
   std::vector<Transition> transitions_;
   int defaultState_ = kNone;
 };
