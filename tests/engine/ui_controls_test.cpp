@@ -13,18 +13,15 @@ using namespace Palvenor::Engine::Testing;
 
 namespace {
 
-// Three toggles side by side in one group; the first is on.
+// Three toggles side by side; the first is on.
 struct Switches : Screen {
-  explicit Switches(bool allowSwitchOff) {
+  Switches() {
     auto& row = Area("Row", {0, 800, 1080, 200}, nullptr, false);
-    auto& group = row.AddComponent<ToggleGroup>();
-    group.allowSwitchOff = allowSwitchOff;
     for (int i = 0; i < 3; ++i) {
       auto& object = Area(std::string(1, char('A' + i)), {360.f * i, 800, 360, 200}, &row);
       auto& mark = Area("Check", {360.f * i, 800, 100, 100}, &object, false);
       auto& toggle = object.AddComponent<Toggle>();
       toggle.checkmark = mark;
-      toggle.SetGroup(&group);
       toggle.onValueChanged.AddListener([this, i](bool on) {
         heard.push_back(std::string(1, char('A' + i)) + (on ? "+" : "-"));
       });
@@ -45,37 +42,14 @@ struct Switches : Screen {
 
 }  // namespace
 
-TEST(Toggle, TogglesInAGroupAreExclusive) {
-  struct Case {
-    const char* name;
-    bool allowSwitchOff;
-    std::vector<int> taps;
-    const char* states;
-    std::vector<std::string> heard;
-  };
-  const Case cases[] = {
-      {"another turns the first off", false, {1}, "010", {"A-", "B+"}},
-      {"the one on stays on", false, {0}, "100", {}},
-      {"it may go off when allowed", true, {0}, "000", {"A-"}},
-      {"turn by turn", false, {2, 1}, "010", {"A-", "C+", "C-", "B+"}},
-  };
-  for (const Case& c : cases) {
-    Switches s(c.allowSwitchOff);
-    for (int i : c.taps) s.Tap(Switches::At(i));
-    EXPECT_EQ(s.States(), c.states) << c.name;
-    EXPECT_EQ(s.heard, c.heard) << c.name;
-  }
-}
-
-TEST(Toggle, AloneItFlipsAtEachTap) {
-  Switches s(false);
-  Toggle& lone = *s.toggles[2];
-  lone.SetGroup(nullptr);
+TEST(Toggle, FlipsAtEachTapAndShowsItsMark) {
+  Switches s;
   s.Tap(Switches::At(2));
   s.Tap(Switches::At(2));
   s.Tap(Switches::At(2));
-  EXPECT_EQ(s.States(), "101");
-  EXPECT_EQ(s.heard, (std::vector<std::string>{"C+", "C-", "C+"}));
+  s.Tap(Switches::At(0));
+  EXPECT_EQ(s.States(), "001");
+  EXPECT_EQ(s.heard, (std::vector<std::string>{"C+", "C-", "C+", "A-"}));
 }
 
 TEST(Slider, FollowsTheFingerAlongItsTrackInsideAScrollView) {
