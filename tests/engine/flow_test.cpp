@@ -154,7 +154,7 @@ TEST(Tweens, EasedMoveReachesItsEndAndCallsBack) {
   EXPECT_FLOAT_EQ(object.GetTransform().LocalPosition().y, -100);
 }
 
-TEST(Tweens, YoyoLoopsAndKillsByIdObjectAndToken) {
+TEST(Tweens, YoyoLoopsAndKillsByObjectAndToken) {
   World world;
   auto& a = world.CreateObject("a");
   auto& b = world.CreateObject("b");
@@ -163,12 +163,12 @@ TEST(Tweens, YoyoLoopsAndKillsByIdObjectAndToken) {
   Step(world, 12);
   EXPECT_FLOAT_EQ(a.GetTransform().LocalScale().x, 1) << "a ping-pong ends where it began";
 
-  world.Tweens().Rotate(b, 90, 1).SetId("spin").SetLoops(-1);
+  world.Tweens().Rotate(b, 90, 1).SetLoops(-1);
   CancellationSource level;
   world.Tweens().Move(c, {5, 5}, 1).SetLink(level.Token());
   Step(world, 2);
   EXPECT_TRUE(world.Tweens().IsTweening(b));
-  EXPECT_EQ(world.Tweens().Kill("spin"), 1);
+  EXPECT_EQ(world.Tweens().Kill(b), 1);
   EXPECT_FALSE(world.Tweens().IsTweening(b));
   level.Cancel();
   Step(world);

@@ -25,7 +25,6 @@ struct Data {
   std::weak_ptr<const Object> targetLife;
   const Object* target = nullptr;
   CancellationToken link;
-  std::string id;
 
   double duration = 0;
   double delay = 0;
@@ -39,7 +38,6 @@ struct Data {
   std::function<glm::vec2()> read;  // start value, read when the tween starts
   std::function<void(glm::vec2)> write;
   std::function<void()> onComplete;
-  std::function<void()> onUpdate;
   std::vector<std::shared_ptr<WaitingFlow>> waiting;
 
   bool TargetGone() const {
@@ -71,10 +69,6 @@ Tween& Tween::SetLoops(int count, LoopType type) {
   }
   return *this;
 }
-Tween& Tween::SetId(std::string id) {
-  if (auto* d = Get()) d->id = std::move(id);
-  return *this;
-}
 Tween& Tween::SetRelative() {
   if (auto* d = Get()) d->relative = true;
   return *this;
@@ -85,10 +79,6 @@ Tween& Tween::SetLink(CancellationToken token) {
 }
 Tween& Tween::OnComplete(std::function<void()> callback) {
   if (auto* d = Get()) d->onComplete = std::move(callback);
-  return *this;
-}
-Tween& Tween::OnUpdate(std::function<void()> callback) {
-  if (auto* d = Get()) d->onUpdate = std::move(callback);
   return *this;
 }
 bool Tween::IsActive() const {
@@ -228,17 +218,6 @@ int TweenSystem::Kill(const Object& target, bool complete) {
   return count;
 }
 
-int TweenSystem::Kill(const std::string& id, bool complete) {
-  int count = 0;
-  for (std::uint32_t i = 0; i < slots_.size(); ++i) {
-    Data& d = *slots_[i];
-    if (!d.active || d.id != id) continue;
-    Tween(this, i, d.generation).Kill(complete);
-    ++count;
-  }
-  return count;
-}
-
 void TweenSystem::Clear() {
   for (auto& slot : slots_) {
     slot->waiting.clear();
@@ -259,7 +238,6 @@ void TweenSystem::Finish(std::uint32_t index, bool completed) {
   auto waiting = std::move(d.waiting);
   d.read = nullptr;
   d.write = nullptr;
-  d.onUpdate = nullptr;
   d.link = {};
   free_.push_back(index);
   if (completed && onComplete) onComplete();
@@ -315,9 +293,6 @@ void TweenSystem::Update(double deltaSeconds) {
       }
       d->write(from + (to - from) * Evaluate(d->ease, p));
     }
-    const std::uint32_t generation = d->generation;
-    if (d->onUpdate) d->onUpdate();
-    if (!d->active || d->generation != generation) continue;  // killed by its own callback
     if (done) {
       Finish(i, true);
     } else if (!d->write && d->loops != 1 && loop > 0 && d->onComplete) {

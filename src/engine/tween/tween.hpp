@@ -1,13 +1,12 @@
 #pragma once
 // Tweens: values that move over frame time with an easing curve, a delay, loops and a completion
 // callback; move, scale and rotate tweens of objects, value tweens and delayed calls. A tween
-// bound to an object dies with it, and can be killed by id, by object or through a token.
+// bound to an object dies with it, and can be killed by object or through a token.
 
 #include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -32,12 +31,10 @@ class Tween {
   Tween& SetDelay(double seconds);
   // count -1 loops for ever; a Yoyo loop plays forwards then backwards.
   Tween& SetLoops(int count, LoopType type = LoopType::Restart);
-  Tween& SetId(std::string id);
   // The end value is taken as an offset from the start value.
   Tween& SetRelative();
   Tween& SetLink(CancellationToken token);
   Tween& OnComplete(std::function<void()> callback);
-  Tween& OnUpdate(std::function<void()> callback);
 
   bool IsActive() const;
   void Kill(bool complete = false);
@@ -78,7 +75,6 @@ class TweenSystem {
   bool IsTweening(const Object& target) const;
   // Kills the tweens bound to the target; with complete, they jump to their end first.
   int Kill(const Object& target, bool complete = false);
-  int Kill(const std::string& id, bool complete = false);
   void Clear();
   std::size_t ActiveCount() const { return activeCount_; }
 
