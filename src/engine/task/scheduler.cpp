@@ -13,6 +13,7 @@ constexpr double kTimeEpsilon = 1e-9;
 template <class List, class Work>
 void Drain(List& live, List& spare, Work&& work) {
   List taken = std::exchange(live, std::move(spare));
+  spare.clear();  // given away: empty until a nested drain hands its storage back
   work(taken);
   taken.clear();
   if (taken.capacity() >= spare.capacity()) spare = std::move(taken);

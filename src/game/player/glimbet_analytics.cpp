@@ -87,7 +87,7 @@ void GlimbetAnalytics::LevelPassed(int moves, int stars, const BoosterUsage& boo
       {Text(Names::kLevel, LevelText()), Number("streak_step", app.GetWinStreakStep()),
        Number("moves", moves), Number("stars", stars), Number("time", app.GetLevelTime())}};
   AddBoosterUsage(event, boosters);
-  Send(std::move(event));
+  Send(event);
 }
 
 void GlimbetAnalytics::LevelFailed(const BoosterUsage& boosters) {
@@ -97,7 +97,7 @@ void GlimbetAnalytics::LevelFailed(const BoosterUsage& boosters) {
       {Text(Names::kLevel, LevelText()), Text(Names::kSuccess, kFail),
        Number("streak_step", app.GetWinStreakStep()), Number("time", app.GetLevelTime())}};
   AddBoosterUsage(event, boosters);
-  Send(std::move(event));
+  Send(event);
 }
 
 void GlimbetAnalytics::ItemAcquired(DailyBonusType item, int itemAmount,

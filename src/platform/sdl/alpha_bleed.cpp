@@ -40,9 +40,10 @@ void BleedIntoTransparent(std::span<std::uint8_t> rgba, int width, int height, i
   if (height > 1) fillNear(1);
   for (int y = 0; y < height; ++y) {
     if (y + 1 < height && y >= 1) fillNear(y + 1);
-    const bool above = y > 0 && anyNear[static_cast<std::size_t>(y - 1)];
-    const bool below = y + 1 < height && anyNear[static_cast<std::size_t>(y + 1)];
-    if (!above && !anyNear[static_cast<std::size_t>(y)] && !below) continue;
+    const auto row = static_cast<std::size_t>(y);
+    const bool above = y > 0 && anyNear[row - 1];
+    const bool below = y + 1 < height && anyNear[row + 1];
+    if (!above && !anyNear[row] && !below) continue;
     const std::uint8_t* nearAbove = y > 0 ? rowNear(y - 1) : nullptr;
     const std::uint8_t* nearHere = rowNear(y);
     const std::uint8_t* nearBelow = y + 1 < height ? rowNear(y + 1) : nullptr;
