@@ -3,6 +3,7 @@
 #include "engine/core/services.hpp"
 #include "game/play/popups/bonus_selection_button.hpp"
 #include "game/play/popups/buy_bonus_popup.hpp"
+#include "game/play/popups/shop_parts.hpp"
 #include "pre_level_world.hpp"
 
 namespace Palvenor::Game::Testing {
@@ -171,9 +172,9 @@ TEST_F(BonusSelectionButtonTest, BuyingPaysOnceEvenForADoublePressAndFliesThePac
   EXPECT_FALSE(play.Selected(BonusType::Line)) << "a purchase selects nothing";
   EXPECT_EQ(play.w.SentEvents("spend_virtual_currency").size(), 1u);
   EXPECT_EQ(play.w.SentEvents("earn_virtual_currency").size(), 1u);
-  EXPECT_NE(button.GetGameObject().FindChild(BuyBonusPopup::kFlyingIconName), nullptr);
+  EXPECT_NE(button.GetGameObject().FindChild(Popups::kBoughtPackName), nullptr);
   play.Wait(0.7);
-  EXPECT_EQ(button.GetGameObject().FindChild(BuyBonusPopup::kFlyingIconName), nullptr);
+  EXPECT_EQ(button.GetGameObject().FindChild(Popups::kBoughtPackName), nullptr);
   EXPECT_TRUE(button.particles->IsPlaying());
   EXPECT_EQ(play.scene->PopupNames(), std::vector<std::string>{kHost});
 

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/world.hpp"
-#include "engine/ui/canvas.hpp"
 #include "game/core/translated_text.hpp"
 #include "game/play/popups/shop_parts.hpp"
 #include "game/player/player_keys.hpp"
@@ -68,15 +67,9 @@ void BuyBonusPopup::SetBonus(UI::BonusSelectionButton& button) {
            fmt::format("{}", ConfiguredFor(config.ingameBonusCost, button.bonusType)));
 }
 
-void BuyBonusPopup::Close() {
-  // From the first press that closes it, the popup takes no more: a second buy would pay twice.
-  closing_ = true;
-  if (auto* group = GetComponent<Engine::CanvasGroup>()) group->interactable = false;
-  Popup::Close();
-}
-
 void BuyBonusPopup::OnBuyButtonPressed() {
-  if (closing_) return;
+  // A closing popup buys nothing more: a second buy would pay twice.
+  if (IsClosing()) return;
   Purchase().Forget();
 }
 
@@ -97,8 +90,7 @@ Engine::Task<> BuyBonusPopup::Purchase() {
                    Common::SinkResourceType::BonusBundle, PrizeKind(type)}))
     co_return;
   button->UpdateAmount(owned + pack);
-  co_await DeliverPack(*button, bonusImage.TryGet(), kFlyingIconName, kFlyingIconOrder,
-                       kFlightSeconds);
+  co_await DeliverPack(*button, bonusImage.TryGet());
 }
 
 }  // namespace Palvenor::Game::Popups

@@ -18,11 +18,6 @@ class BuyBonusPopup final : public Core::Popup {
   LUMI_COMPONENT(BuyBonusPopup)
  public:
   static constexpr const char* kTemplate = UI::BonusSelectionButton::kBuyPopupTemplate;
-  // The flight of a bought pack to its button.
-  static constexpr double kFlightSeconds = 0.6;
-  static constexpr const char* kFlyingIconName = "addBonus";
-  // Above the popups and their backdrops while it flies.
-  static constexpr int kFlyingIconOrder = 5;
 
   std::string lineBonusSprite;
   std::string bombBonusSprite;
@@ -37,17 +32,14 @@ class BuyBonusPopup final : public Core::Popup {
   Engine::Ref<UI::BonusSelectionButton> buyButton;
 
   void SetBonus(UI::BonusSelectionButton& button);
-  // Closes the popup and buys one pack when the coins suffice.
+  // Closes the popup and buys one pack when the coins suffice; once per popup.
   void OnBuyButtonPressed();
-  void Close() override;
 
  protected:
   void Start() override;
 
  private:
   Engine::Task<> Purchase();
-
-  bool closing_ = false;
 };
 
 void RegisterBuyBonusPopupTemplate(Engine::World& world);

@@ -47,7 +47,7 @@ void RegisterBuyBonusPopupTemplate(Engine::World& world) {
     auto& buy = dialog.Button("Buy", "", popup, &BuyBonusPopup::OnBuyButtonPressed,
                               skin::Tone::Green, kBuyButtonSize);
     popup.bonusCostText = CoinPriceOn(buy, kBuyButtonSize.y);
-    dialog.CloseButton(popup, &BuyBonusPopup::Close);
+    dialog.CloseButton(static_cast<Core::Popup&>(popup), &Core::Popup::Close);
   });
 }
 

@@ -20,9 +20,6 @@ namespace {
 // The Switch booster's texts are the same in every language.
 constexpr const char* kSwitchTitle = "Switch";
 constexpr const char* kSwitchDescription = "Switch two glimbets.";
-constexpr const char* kFlyingIconName = "addBonus";
-// Above the popups and their backdrops while it flies.
-constexpr int kFlyingIconOrder = 5;
 
 DailyBonusType PrizeKind(BoosterType type) {
   switch (type) {
@@ -102,7 +99,7 @@ Engine::Task<> BuyBoostersPopup::Purchase() {
     co_return;
   // The count went straight to the store, so only this button is refreshed.
   button->UpdateAmount(owned + pack);
-  co_await DeliverPack(*button, BoosterImage(), kFlyingIconName, kFlyingIconOrder, kFlightSeconds);
+  co_await DeliverPack(*button, BoosterImage());
 }
 
 }  // namespace Palvenor::Game::Popups

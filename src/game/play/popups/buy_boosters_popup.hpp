@@ -17,8 +17,6 @@ class BuyBoostersPopup final : public Core::Popup {
   LUMI_COMPONENT(BuyBoostersPopup)
  public:
   static constexpr const char* kTemplate = UI::BuyBoosterButton::kBuyPopupTemplate;
-  // The flight of a bought pack to its button.
-  static constexpr double kFlightSeconds = 0.6;
 
   std::string lollipopSprite;
   std::string bombSprite;

@@ -28,10 +28,9 @@ Engine::Text& CoinPriceOn(Core::AnimatedButton& button, float buttonHeight) {
   return price;
 }
 
-Engine::GameObject& LaunchBoughtPack(Engine::GameObject& button, const Engine::Image* picture,
-                                     const char* name, int sortingOrder, double seconds) {
+Engine::GameObject& LaunchBoughtPack(Engine::GameObject& button, const Engine::Image* picture) {
   auto& world = button.GetWorld();
-  auto& icon = world.CreateObject(name);
+  auto& icon = world.CreateObject(kBoughtPackName);
   auto& t = icon.GetTransform();
   t.MakeRect();
   t.SetAnchors({0, 0}, {1, 1});
@@ -46,9 +45,9 @@ Engine::GameObject& LaunchBoughtPack(Engine::GameObject& button, const Engine::I
   auto& canvas = icon.AddComponent<Engine::Canvas>();
   canvas.overrideSorting = true;
   canvas.sortingLayer = "UI";
-  canvas.sortingOrder = sortingOrder;
-  world.Tweens().MoveWorld(icon, button.GetTransform().Position(), seconds);
-  world.Tweens().Scale(icon, {0, 0}, seconds);
+  canvas.sortingOrder = kBoughtPackOrder;
+  world.Tweens().MoveWorld(icon, button.GetTransform().Position(), kBoughtPackSeconds);
+  world.Tweens().Scale(icon, {0, 0}, kBoughtPackSeconds);
   return icon;
 }
 

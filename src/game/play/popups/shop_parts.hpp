@@ -19,9 +19,14 @@ namespace Palvenor::Game::Popups {
 // The price label of a buy button of the given height, with room on its left for a coin.
 Engine::Text& CoinPriceOn(Core::AnimatedButton& button, float buttonHeight);
 
+// The bought pack's flight to its button: the flying copy's name, and its order, above the
+// popups and their backdrops.
+inline constexpr const char* kBoughtPackName = "addBonus";
+inline constexpr int kBoughtPackOrder = 5;
+inline constexpr double kBoughtPackSeconds = 0.6;
+
 // The flying copy of the picture; it is the caller's to destroy once it has landed.
-Engine::GameObject& LaunchBoughtPack(Engine::GameObject& button, const Engine::Image* picture,
-                                     const char* name, int sortingOrder, double seconds);
+Engine::GameObject& LaunchBoughtPack(Engine::GameObject& button, const Engine::Image* picture);
 
 // Sets the label's text when the label is there.
 void SetLabel(const Engine::Ref<Engine::Text>& label, std::string_view text);
@@ -45,12 +50,10 @@ bool PayForPack(const PackPurchase& purchase);
 // Flies the bought pack onto its button, which sparkles when it lands if it is still there. The
 // flight outlives the shop popup, which is gone before it lands.
 template <class Button>
-Engine::Task<> DeliverPack(Button& button, const Engine::Image* picture, const char* name,
-                           int sortingOrder, double seconds) {
+Engine::Task<> DeliverPack(Button& button, const Engine::Image* picture) {
   const Engine::Ref<Button> target = button;
-  Engine::Ref<Engine::GameObject> icon =
-      LaunchBoughtPack(button.GetGameObject(), picture, name, sortingOrder, seconds);
-  co_await Engine::Delay(seconds);
+  Engine::Ref<Engine::GameObject> icon = LaunchBoughtPack(button.GetGameObject(), picture);
+  co_await Engine::Delay(kBoughtPackSeconds);
   if (auto* landed = target.TryGet()) landed->RunParticles();
   if (auto* flying = icon.TryGet()) Engine::World::Current().Destroy(*flying);
 }
