@@ -38,8 +38,6 @@ TEST(GameClock, IsTheDeviceClockPlusAMovableOffset) {
   EXPECT_EQ(clock.Now(), device.now + 2min - days(3));
   device.now += 1h;  // the device's clock keeps going under the offset
   EXPECT_EQ(clock.Now(), device.now + 2min - days(3));
-  clock.SetOffset({});
-  EXPECT_EQ(clock.Now(), device.now);
 }
 
 TEST(Calendar, DaysAndMonths) {
@@ -60,15 +58,6 @@ TEST(Calendar, DaysAndMonths) {
     EXPECT_EQ(StartOfDay(time), At(date));
     EXPECT_EQ(FirstDayOfNextMonth(time), nextMonth);
   }
-}
-
-TEST(Calendar, WholeDaysAndHoursCutOffTheRest) {
-  const auto start = At(2024y / May / 1, 23h + 59min);
-  EXPECT_EQ(WholeDaysBetween(start, start + 2min), 0) << "across midnight is not a day";
-  EXPECT_EQ(WholeHoursBetween(start, start + 59min), 0);
-  EXPECT_EQ(WholeDaysBetween(start, start + 47h + 59min), 1);
-  EXPECT_EQ(WholeHoursBetween(start, start + 47h + 59min), 47);
-  EXPECT_EQ(WholeDaysBetween(start + 25h, start), -1);
 }
 
 TEST(Ticks, MatchTheStoredForm) {

@@ -54,8 +54,6 @@ TEST(Event, PersistentBindingsFollowACopiedObjectAndRuntimeListenersStay) {
   world.Destroy(logic);
   next.Press();  // a binding to a destroyed object is passed over
   EXPECT_EQ(runtime, 2);
-  next.onClick.RemovePersistent(*copiedLogic);
-  EXPECT_EQ(next.onClick.PersistentCount(), 2u) << "removing bindings of another target";
 }
 
 TEST(Event, ABoundFlowRunsOnByItself) {

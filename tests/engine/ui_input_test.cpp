@@ -112,7 +112,6 @@ TEST(EventSystem, BlockingInputStopsClicksAndTheFingerUntilReleased) {
   EXPECT_EQ(screen.clicks, 0) << "a press made while blocked never clicks";
   screen.Press(kOnButton);
   EXPECT_TRUE(screen.events.PointerPressed());
-  EXPECT_TRUE(screen.events.IsPointerOverUi());
   screen.Release(kOnButton);
   EXPECT_EQ(screen.clicks, 1);
 }
@@ -143,15 +142,13 @@ TEST(EventSystem, ARaisedControlStaysTappableAboveADarkCover) {
   EXPECT_EQ(screen.events.ReachableControls().size(), 2u);
 }
 
-TEST(EventSystem, WorldInputSeesTheFingerAndWhetherItIsOverTheUi) {
+TEST(EventSystem, WorldInputSeesTheFinger) {
   OneButton screen;
   screen.Press(kOffButton);
   EXPECT_TRUE(screen.events.PointerPressed());
   EXPECT_TRUE(screen.events.PointerHeld());
-  EXPECT_FALSE(screen.events.IsPointerOverUi());
   screen.Hold(kOnButton);
   EXPECT_FALSE(screen.events.PointerPressed());
-  EXPECT_TRUE(screen.events.IsPointerOverUi());
   screen.Release(kOnButton);
   EXPECT_TRUE(screen.events.PointerReleased());
   EXPECT_FALSE(screen.events.PointerHeld());

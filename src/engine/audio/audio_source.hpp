@@ -24,7 +24,6 @@ class AudioSource : public Component {
   bool loop = false;
   bool playOnEnable = false;
 
-  float Volume() const { return volume_; }
   void SetVolume(float volume);
   // A muted source plays on silently, so unmuting music resumes it where it is.
   void SetMute(bool mute);

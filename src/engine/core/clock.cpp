@@ -36,14 +36,6 @@ WallTime FirstDayOfNextMonth(WallTime time) {
   return sys_days(nextMonth / 1);
 }
 
-std::int64_t WholeDaysBetween(WallTime from, WallTime to) {
-  return duration_cast<days>(to - from).count();
-}
-
-std::int64_t WholeHoursBetween(WallTime from, WallTime to) {
-  return duration_cast<hours>(to - from).count();
-}
-
 std::int64_t ToTicks(WallTime time) {
   return floor<Ticks>(time.time_since_epoch()).count() + kUnixEpochTicks;
 }

@@ -22,8 +22,6 @@ class GameClock {
 
   WallTime Now() const;
   void Shift(std::chrono::system_clock::duration by) { offset_ += by; }
-  void SetOffset(std::chrono::system_clock::duration offset) { offset_ = offset; }
-  std::chrono::system_clock::duration Offset() const { return offset_; }
 
  private:
   const IDevice* device_;
@@ -35,11 +33,6 @@ std::chrono::year_month_day LocalDate(WallTime time);
 WallTime StartOfDay(WallTime time);
 // 00:00 of the first day of the month after the time's month.
 WallTime FirstDayOfNextMonth(WallTime time);
-
-// Whole days or hours from one time to another, the rest cut off: 47 h 59 min is one day.
-// Negative when `to` lies before `from`.
-std::int64_t WholeDaysBetween(WallTime from, WallTime to);
-std::int64_t WholeHoursBetween(WallTime from, WallTime to);
 
 // Stored times are tick counts: 100 ns steps since 0001-01-01 00:00 local time, the form that
 // older saved games hold.

@@ -325,11 +325,6 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
   return result;
 }
 
-GameObject* World::FindWithTag(std::string_view tag) const {
-  auto all = FindGameObjectsWithTag(tag);
-  return all.empty() ? nullptr : all.front();
-}
-
 // ---- Frame
 
 void World::RegisterStart(Component& c) {

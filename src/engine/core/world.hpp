@@ -76,7 +76,6 @@ class World final : public IApplication {
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
   GameObject* Find(std::string_view name) const;
-  GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
 
   // Time: frame time since the world started.
@@ -111,8 +110,6 @@ class World final : public IApplication {
   // Called by the scene code.
   void RegisterStart(Component& c);
   void SetUpdating(Component& c, bool on);
-  void Bury(std::shared_ptr<GameObject> object);
-  void Bury(std::shared_ptr<Component> component);
   std::shared_ptr<GameObject> TakeRoot(GameObject& object);
   void AddRoot(std::shared_ptr<GameObject> object, int index = -1);
   bool IsBuilding() const { return buildDepth_ > 0; }

@@ -81,14 +81,6 @@ EventSystem::Hit EventSystem::RaycastAt(glm::vec2 pixel) const {
   return {&hits.front().graphic->GetGameObject(), hits.front().canvas, hits.front().world};
 }
 
-bool EventSystem::IsPointerOverUi() const {
-  if (overUiFrame_ != world_.FrameCount()) {
-    overUiFrame_ = world_.FrameCount();
-    overUi_ = RaycastAt(input_.pointer).object != nullptr;
-  }
-  return overUi_;
-}
-
 glm::vec2 EventSystem::CanvasPoint(const Press& press, glm::vec2 pixel) const {
   RenderSystem* render = Render();
   Canvas* canvas = press.canvas.TryGet();

@@ -64,8 +64,6 @@ class EventSystem final : public WorldSystem {
   bool PointerHeld() const { return !IsBlocked() && input_.down; }
   bool PointerReleased() const { return !IsBlocked() && input_.released; }
   glm::vec2 PointerPosition() const { return input_.pointer; }
-  // Whether a UI graphic that takes touches lies under the finger now.
-  bool IsPointerOverUi() const;
   // Whether the current press has become a drag.
   bool IsDragging() const;
 
@@ -109,8 +107,6 @@ class EventSystem final : public WorldSystem {
   glm::vec2 previousPointer_{0, 0};
   std::shared_ptr<int> blocks_ = std::make_shared<int>(0);
   std::unique_ptr<Press> press_;
-  mutable std::uint64_t overUiFrame_ = 0;
-  mutable bool overUi_ = false;
 };
 
 template <class I>

@@ -110,10 +110,6 @@ class ReactiveProperty {
     value_ = std::move(value);
     changed_.OnNext(value_);
   }
-  void SetValueAndForceNotify(T value) {
-    value_ = std::move(value);
-    changed_.OnNext(value_);
-  }
   // Calls the listener with the current value at once, then with every change.
   Subscription Subscribe(const Object* owner, typename Subject<T>::Listener listener) {
     auto copy = listener;

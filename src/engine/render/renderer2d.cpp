@@ -29,9 +29,7 @@ Rect SpriteRenderer::LocalBounds() const {
 void SpriteRenderer::Draw(DrawContext& context) {
   const Sprite* s = Resolve();
   if (!s) return;
-  Rect part{0, 0, 1, 1};
-  if (flipX_) part = {1, part.y, -1, part.height};
-  if (flipY_) part = {part.x, 1, part.width, -1};
+  const Rect part{0, 0, 1, 1};
   DrawContext own = context;
   if (additive_) own.blend = BlendMode::Additive;
   own.SpriteRect(GetTransform().LocalToWorld(), LocalBounds(), s, part, color_);

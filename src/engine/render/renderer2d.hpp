@@ -41,10 +41,6 @@ class SpriteRenderer : public Renderer2D {
   // Zero draws the sprite at its own size.
   void SetSize(glm::vec2 size) { size_ = size; }
   glm::vec2 Size() const;
-  void SetFlip(bool x, bool y) {
-    flipX_ = x;
-    flipY_ = y;
-  }
   void SetAdditive(bool on) { additive_ = on; }
   // The sprite's rectangle in local space, for hit tests.
   Rect LocalBounds() const;
@@ -57,8 +53,6 @@ class SpriteRenderer : public Renderer2D {
   std::string sprite_;
   Color color_;
   glm::vec2 size_{0, 0};
-  bool flipX_ = false;
-  bool flipY_ = false;
   bool additive_ = false;
   mutable const Sprite* resolved_ = nullptr;
 };

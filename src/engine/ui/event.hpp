@@ -55,13 +55,6 @@ class Event {
     };
     return Add(Entry{.persistent = true, .target = Ref<Object>(&target), .call = std::move(call)});
   }
-  // Removes every persistent binding to the target.
-  void RemovePersistent(const Object& target) {
-    for (Entry& e : state_->entries)
-      if (e.persistent && e.target == &target) e.call = nullptr;
-    state_->CompactIfIdle();
-  }
-
   ListenerId AddListener(Listener listener) {
     return Add(Entry{.call = Adapt(std::move(listener))});
   }

@@ -183,11 +183,6 @@ void ScrollRect::Rest() {
   SetUpdating(false);
 }
 
-void ScrollRect::SetVelocity(glm::vec2 velocity) {
-  motion_->velocity = velocity;
-  Wake();
-}
-
 void ScrollRect::StopMovement() {
   motion_->velocity = {0, 0};
 }

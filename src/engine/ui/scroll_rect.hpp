@@ -52,7 +52,6 @@ class ScrollRect : public Component,
   void CenterOn(const GameObject& item);
   // Content units per second.
   glm::vec2 Velocity() const { return motion_->velocity; }
-  void SetVelocity(glm::vec2 velocity);
   void StopMovement();
   bool IsDragging() const { return motion_->dragging; }
   // Whether the view is gliding, springing back or held by a finger (and so visited each frame).

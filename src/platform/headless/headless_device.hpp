@@ -20,7 +20,6 @@ class HeadlessDevice final : public Engine::IDevice {
   void Jump(std::chrono::system_clock::duration by) { now_ += by; }
 
   const std::vector<std::string>& OpenedUrls() const { return urls_; }
-  bool QuitRequested() const { return quit_; }
 
   std::chrono::system_clock::time_point Now() const override;
   std::string Language() const override { return language_; }
@@ -28,7 +27,8 @@ class HeadlessDevice final : public Engine::IDevice {
   Engine::ImageSize ScreenSize() const override { return screen_; }
   glm::vec4 SafeArea() const override;
   bool IsMobile() const override { return false; }
-  void Quit() override { quit_ = true; }
+  // A headless game ends with its input, not on request.
+  void Quit() override {}
   std::string AppVersion() const override;
 
  private:
@@ -39,7 +39,6 @@ class HeadlessDevice final : public Engine::IDevice {
   std::string language_;
   Engine::ImageSize screen_;
   std::vector<std::string> urls_;
-  bool quit_ = false;
 };
 
 }  // namespace Palvenor::Platform

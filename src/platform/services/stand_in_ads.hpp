@@ -93,7 +93,6 @@ class StandInAdsService final : public Engine::IAdsService {
   // The card's close button: ends the card without a reward.
   void CloseCard();
   bool IsShowing() const { return state_ == State::Showing; }
-  double SecondsLeft() const { return IsShowing() ? countdownLeft_ : 0; }
   const Setup& CurrentSetup() const { return setup_; }
 
   // For tests and cheats: with no fill there is never an ad to show.

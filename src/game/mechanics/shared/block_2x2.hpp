@@ -81,7 +81,6 @@ class Block2x2Mechanic : public IGameMechanic,
  protected:
   // A block opened on the board: it pauses before its next gravity step.
   void MarkOpened(const GameBoard& gameBoard);
-  bool Opened() const { return opened_; }
 
  private:
   SpecialBlockType kind_;
