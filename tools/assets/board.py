@@ -428,7 +428,5 @@ if __name__ == "__main__":
         import board_sheet
         board_sheet.render(sprites(), pathlib.Path(sys.argv[2]), *sys.argv[3:4])
     else:
-        folder = pathlib.Path(sys.argv[1])
-        folder.mkdir(parents=True, exist_ok=True)
-        for sprite_name, svg in sprites().items():
-            (folder / f"{sprite_name.replace('/', '-')}.svg").write_text(svg)
+        from kit import write_sprites  # noqa: E402
+        write_sprites(sprites(), sys.argv[1])

@@ -6,7 +6,6 @@ the level buttons lie over it, placed by the game.
     python3 tools/assets/garden.py OUT_DIR   writes each sprite to OUT_DIR for a look in a viewer.
 """
 import math
-import pathlib
 import random
 import sys
 
@@ -179,7 +178,5 @@ def sprites():
 
 
 if __name__ == "__main__":
-    folder = pathlib.Path(sys.argv[1])
-    folder.mkdir(parents=True, exist_ok=True)
-    for sprite_name, svg in sprites().items():
-        (folder / f"{sprite_name.replace('/', '-')}.svg").write_text(svg)
+    from kit import write_sprites  # noqa: E402
+    write_sprites(sprites(), sys.argv[1])

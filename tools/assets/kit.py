@@ -336,13 +336,6 @@ def sprites():
     return out
 
 
-if __name__ == "__main__":
-    folder = pathlib.Path(sys.argv[1])
-    folder.mkdir(parents=True, exist_ok=True)
-    for sprite_name, svg in sprites().items():
-        (folder / f"{sprite_name.replace('/', '-')}.svg").write_text(svg)
-
-
 def write_sprites(sprites, folder):
     """Writes each sprite of a name -> SVG table to the folder ("Game/Ice" as Game-Ice.svg), for
     a look at a generator's drawings on their own."""
@@ -350,3 +343,7 @@ def write_sprites(sprites, folder):
     folder.mkdir(parents=True, exist_ok=True)
     for sprite_name, svg in sprites.items():
         (folder / f"{sprite_name.replace('/', '-')}.svg").write_text(svg)
+
+
+if __name__ == "__main__":
+    write_sprites(sprites(), sys.argv[1])

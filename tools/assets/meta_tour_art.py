@@ -3,7 +3,6 @@ finger up, a gold cuff and a soft shadow, outlined in ink and lit from the upper
 The fingertip is the sprite's pivot, so placing the sprite places the touch.
     python3 tools/assets/meta_tour_art.py OUT_DIR   writes each sprite to OUT_DIR for a look in a viewer.
 """
-import pathlib
 import sys
 
 from kit import CREAM, INK, box, document, ramp
@@ -37,7 +36,5 @@ def sprites():
 
 
 if __name__ == "__main__":
-    folder = pathlib.Path(sys.argv[1])
-    folder.mkdir(parents=True, exist_ok=True)
-    for sprite_name, svg in sprites().items():
-        (folder / f"{sprite_name.replace('/', '-')}.svg").write_text(svg)
+    from kit import write_sprites  # noqa: E402
+    write_sprites(sprites(), sys.argv[1])

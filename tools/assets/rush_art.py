@@ -4,7 +4,6 @@ scale plate, clock, amount badges and ladder parts, and the three pictures of it
 Lit from the upper left, like the rest of the kit.
     python3 tools/assets/rush_art.py OUT_DIR   writes each sprite to OUT_DIR for a look in a viewer.
 """
-import pathlib
 import sys
 
 sys.dont_write_bytecode = True  # keeps the source tree free of caches
@@ -183,7 +182,5 @@ def sprites():
 
 
 if __name__ == "__main__":
-    folder = pathlib.Path(sys.argv[1])
-    folder.mkdir(parents=True, exist_ok=True)
-    for sprite_name, svg in sprites().items():
-        (folder / f"{sprite_name.replace('/', '-')}.svg").write_text(svg)
+    from kit import write_sprites  # noqa: E402
+    write_sprites(sprites(), sys.argv[1])

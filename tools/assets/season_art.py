@@ -4,7 +4,6 @@ help popup's five pictures; and the small signs of the screen and its button. Li
 left like the kit.
     python3 tools/assets/season_art.py OUT_DIR   writes each sprite to OUT_DIR for a look in a viewer.
 """
-import pathlib
 import sys
 
 from kit import (COLOURS, CREAM, GOLD, GOLD_DARK, GOLD_MID, INK, at, box, document, faceted, ngon, poly,
@@ -243,7 +242,5 @@ def sprites():
 
 
 if __name__ == "__main__":
-    folder = pathlib.Path(sys.argv[1])
-    folder.mkdir(parents=True, exist_ok=True)
-    for sprite_name, svg in sprites().items():
-        (folder / f"{sprite_name.replace('/', '-')}.svg").write_text(svg)
+    from kit import write_sprites  # noqa: E402
+    write_sprites(sprites(), sys.argv[1])
