@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "../game/support/level_states.hpp"
 #include "app/headless_game.hpp"
 #include "engine/core/services.hpp"
 #include "engine/core/world.hpp"
@@ -64,16 +65,7 @@ void BuildMapScene(World& world) {
   scene.canvas = canvas;
   Game::BuildLevelMapPage(canvasObject);
 
-  auto& temp = world.CreateObject("TempCamera");
-  auto& tempCamera = temp.AddComponent<Camera>();
-  temp.SetActive(false);
-  auto& states = world.CreateObject("States").AddComponent<StateManager>();
-  states.tempCamera = tempCamera;
-  states.States.resize(2);
-  states.States[0].name = StateManager::kLevels;
-  states.States[0].camera = camera;
-  states.States[0].root = levels;
-  states.States[1].name = StateManager::kGameplay;
+  Game::Testing::AddLevelStates(world, levels, camera);
 }
 
 struct Progress {

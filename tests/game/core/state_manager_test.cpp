@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../support/level_states.hpp"
 #include "../support/sound_world.hpp"
 #include "engine/core/world.hpp"
 #include "game/board/board_templates.hpp"
@@ -30,17 +31,7 @@ class StateSwitchTest : public ::testing::Test {
     loader = world.Instantiate(StateLoader::kTemplate).GetComponent<StateLoader>();
     auto& levels = world.CreateObject("Levels");
     auto& levelsCamera = world.CreateObject("Camera", &levels).AddComponent<Engine::Camera>();
-    auto& temp = world.CreateObject("TempCamera");
-    auto& tempCamera = temp.AddComponent<Engine::Camera>();
-    temp.SetActive(false);
-
-    manager = &world.CreateObject("States").AddComponent<StateManager>();
-    manager->tempCamera = tempCamera;
-    manager->States.resize(2);
-    manager->States[0].name = StateManager::kLevels;
-    manager->States[0].camera = levelsCamera;
-    manager->States[0].root = levels;
-    manager->States[1].name = StateManager::kGameplay;
+    manager = &Testing::AddLevelStates(world, levels, levelsCamera);
     for (auto& state : manager->States) {
       std::string name = state.name;
       state.onEnable.AddListener([this, name] { log.push_back(name + " on"); });
