@@ -26,14 +26,9 @@ using enum Common::SpecialBlockType;
 
 // The 2x2 mechanics in their slot order.
 Common::MechanicList BigBlocks() {
-  Common::MechanicList list;
-  list.push_back(std::make_unique<M::SyrupGeneratorGameMechanic>());
-  list.push_back(std::make_unique<M::BigBombBoxGameMechanic>());
-  list.push_back(std::make_unique<M::ColorUnbreakableBoxGameMechanic>());
-  list.push_back(std::make_unique<M::NMCollectableGeneratorGameMechanic>());
-  list.push_back(std::make_unique<M::LampGeneratorGameMechanic>());
-  list.push_back(std::make_unique<M::MultiColorBoxGameMechanic>());
-  return list;
+  return MechanicsOf<M::SyrupGeneratorGameMechanic, M::BigBombBoxGameMechanic,
+                     M::ColorUnbreakableBoxGameMechanic, M::NMCollectableGeneratorGameMechanic,
+                     M::LampGeneratorGameMechanic, M::MultiColorBoxGameMechanic>();
 }
 
 // No three in a line, and a move in the bottom row.

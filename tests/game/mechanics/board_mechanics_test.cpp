@@ -22,21 +22,11 @@ using enum Common::SpecialBlockType;
 
 // The element and block mechanics in their slot order.
 Common::MechanicList OverlaysAndBlocks() {
-  Common::MechanicList list;
-  list.push_back(std::make_unique<M::IceGameMechanic>());
-  list.push_back(std::make_unique<M::PoisonedIceGameMechanic>());
-  list.push_back(std::make_unique<M::MarshmallowGameMechanic>());
-  list.push_back(std::make_unique<M::ColorBoxGameMechanic>());
-  list.push_back(std::make_unique<M::HoneycombGameMechanic>());
-  list.push_back(std::make_unique<M::WaterLilyGameMechanic>());
-  list.push_back(std::make_unique<M::ItemsGeneratorGameMechanic>());
-  list.push_back(std::make_unique<M::SyrupGameMechanic>());
-  list.push_back(std::make_unique<M::HoneyGameMechanic>());
-  list.push_back(std::make_unique<M::ChocolateGameMechanic>());
-  list.push_back(std::make_unique<M::MultilayerBlockGameMechanic>());
-  list.push_back(std::make_unique<M::RainbowTileGameMechanic>());
-  list.push_back(std::make_unique<M::LayeredObstacleGameMechanic>());
-  return list;
+  return MechanicsOf<M::IceGameMechanic, M::PoisonedIceGameMechanic, M::MarshmallowGameMechanic,
+                     M::ColorBoxGameMechanic, M::HoneycombGameMechanic, M::WaterLilyGameMechanic,
+                     M::ItemsGeneratorGameMechanic, M::SyrupGameMechanic, M::HoneyGameMechanic,
+                     M::ChocolateGameMechanic, M::MultilayerBlockGameMechanic,
+                     M::RainbowTileGameMechanic, M::LayeredObstacleGameMechanic>();
 }
 
 // Every board below has a move (the R R B R row), so the set-up never reshuffles it.

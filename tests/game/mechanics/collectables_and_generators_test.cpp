@@ -28,22 +28,13 @@ using enum Common::CollectableType;
 // The collectable and generator mechanics in their slot order, with the elements they lay and
 // read.
 Common::MechanicList CollectablesAndGenerators() {
-  Common::MechanicList list;
-  list.push_back(std::make_unique<M::IceGameMechanic>());
-  list.push_back(std::make_unique<M::MultilayerCollectableLayerGameMechanic>());
-  list.push_back(std::make_unique<M::MultilayerCollectableWithDropGameMechanic>());
-  list.push_back(std::make_unique<M::SyrupGameMechanic>());
-  list.push_back(std::make_unique<M::BallGameMechanic>());
-  list.push_back(std::make_unique<M::CherryGameMechanics>());
-  list.push_back(std::make_unique<M::WatermelonGameMechanics>());
-  list.push_back(std::make_unique<M::MovableWaterlillyGameMechanic>());
-  list.push_back(std::make_unique<M::RainbowTileGeneratorGameMechanic>());
-  list.push_back(std::make_unique<M::RainbowTileGameMechanic>());
-  list.push_back(std::make_unique<M::NewMultilayerCollectableLayerGameMechanic>());
-  list.push_back(std::make_unique<M::ColorGeneratorGameMechanic>());
-  list.push_back(std::make_unique<M::MovableRainbowTileGeneratorGameMechanic>());
-  list.push_back(std::make_unique<M::ColorfulDropGameMechanic>());
-  return list;
+  return MechanicsOf<M::IceGameMechanic, M::MultilayerCollectableLayerGameMechanic,
+                     M::MultilayerCollectableWithDropGameMechanic, M::SyrupGameMechanic,
+                     M::BallGameMechanic, M::CherryGameMechanics, M::WatermelonGameMechanics,
+                     M::MovableWaterlillyGameMechanic, M::RainbowTileGeneratorGameMechanic,
+                     M::RainbowTileGameMechanic, M::NewMultilayerCollectableLayerGameMechanic,
+                     M::ColorGeneratorGameMechanic, M::MovableRainbowTileGeneratorGameMechanic,
+                     M::ColorfulDropGameMechanic>();
 }
 
 // No three in a line anywhere, and one move (the G R at the top), so the set-up keeps it.

@@ -22,12 +22,8 @@ using enum Common::SpecialBlockType;
 
 // The lamp and the three bonus generators in their slot order.
 Common::MechanicList Generators() {
-  Common::MechanicList list;
-  list.push_back(std::make_unique<M::LampGameMechanic>());
-  list.push_back(std::make_unique<M::BonusBombGeneratorGameMechanic>());
-  list.push_back(std::make_unique<M::BonusDoubleGeneratorGameMechanic>());
-  list.push_back(std::make_unique<M::BonusGeneratorGameMechanic>());
-  return list;
+  return MechanicsOf<M::LampGameMechanic, M::BonusBombGeneratorGameMechanic,
+                     M::BonusDoubleGeneratorGameMechanic, M::BonusGeneratorGameMechanic>();
 }
 
 // Every board has a move (the R R B R row), so the set-up never reshuffles it.

@@ -22,11 +22,8 @@ using Common::SpecialBlockType;
 using enum Common::SpecialBlockType;
 
 Common::MechanicList LinkedFamilies() {
-  Common::MechanicList list;
-  list.push_back(std::make_unique<M::KeyPathGameMechanic>());
-  list.push_back(std::make_unique<M::ConnectedObsGameMechanic>());
-  list.push_back(std::make_unique<M::LinkedObsGameMechanic>());
-  return list;
+  return MechanicsOf<M::KeyPathGameMechanic, M::ConnectedObsGameMechanic,
+                     M::LinkedObsGameMechanic>();
 }
 
 // The bottom row keeps a move, so the set-up never reshuffles; blocks go in the rows above it.

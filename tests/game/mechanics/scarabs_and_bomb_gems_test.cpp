@@ -18,10 +18,7 @@ using Common::GameBoard;
 using Strings = std::vector<std::string>;
 
 Common::MechanicList BombsAndScarabs() {
-  Common::MechanicList list;
-  list.push_back(std::make_unique<Mechanics::BombGemGameMechanic>());
-  list.push_back(std::make_unique<Mechanics::ScarabGameMechanic>());
-  return list;
+  return MechanicsOf<Mechanics::BombGemGameMechanic, Mechanics::ScarabGameMechanic>();
 }
 
 // Counts the times the hint is asked for.

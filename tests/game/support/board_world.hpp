@@ -2,6 +2,7 @@
 // A headless world with the board's templates and one board made from them, its pools filled,
 // for board tests: build it from a level or a drawn grid, step frames, and read it back drawn.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,14 @@
 #include "text_board.hpp"
 
 namespace Palvenor::Game::Testing {
+
+// A fresh instance of each mechanic, in the order given.
+template <class... Mechanic>
+Common::MechanicList MechanicsOf() {
+  Common::MechanicList list;
+  (list.push_back(std::make_unique<Mechanic>()), ...);
+  return list;
+}
 
 class BoardWorld {
  public:
