@@ -261,29 +261,6 @@ def checkbox(size=96, r=22):
     return document(size, size, body)
 
 
-def knob(size, face, rim):
-    """A round cream knob that stands on the track: shadow below, gloss on the upper left."""
-    c = size / 2
-    body = (f'<circle cx="{c:g}" cy="{c + 5:g}" r="{c - 4:g}" fill="{SHADE}" opacity=".45" filter="url(#soft)"/>'
-            f'<circle cx="{c:g}" cy="{c:g}" r="{c - 5:g}" fill="url({face})" stroke="{rim}" stroke-width="4"/>'
-            f'<ellipse cx="{c * .72:g}" cy="{c * .6:g}" rx="{c * .34:g}" ry="{c * .2:g}" fill="#fff" opacity=".8" '
-            f'transform="rotate(-30 {c * .72:g} {c * .6:g})"/>')
-    return document(size, size + 4, body)
-
-
-def toggle_track(colours, w=180, h=96):
-    top, bottom, lip = colours
-    # The track is a groove, so its shade is on top and its light at the bottom.
-    groove = ('<linearGradient id="groove" x2="0" y2="1"><stop stop-color="#000" stop-opacity=".35"/>'
-              '<stop offset=".35" stop-color="#000" stop-opacity="0"/><stop offset=".8" stop-color="#fff" stop-opacity="0"/>'
-              '<stop offset="1" stop-color="#fff" stop-opacity=".3"/></linearGradient>')
-    body = (box(2.5, 2.5, w - 5, h - 5, (h - 5) / 2, f'fill="url(#track)" stroke="{lip}" stroke-width="5"')
-            + box(5, 5, w - 10, h - 10, (h - 10) / 2, 'fill="url(#groove)"'))
-    side = h // 2 + 1
-    return document(w, h, body, ramp("track", mix(top, bottom, .4), bottom) + groove,
-                    border=(side, h // 2 - 1, side, h // 2 - 1))
-
-
 def tab(active, w=200, h=130, r=36):
     """A tab: rounded on top, square below where it joins the bar."""
     face, rim = ("url(#paper)", GOLD) if active else ("url(#idle)", "#35177a")
@@ -325,12 +302,6 @@ def sprites():
     for name, colours in (("Good", green), ("Super", blue), ("Yummy", pink)):
         out[f"Ui/Compliment{name}"] = compliment(colours)
     out["Ui/CheckBox"] = checkbox()
-    out["Ui/ToggleOn"] = toggle_track(green)
-    out["Ui/ToggleOff"] = toggle_track(COLOURS["Grey"])
-    out["Ui/ToggleKnob"] = knob(84, "#paper", GOLD_MID)
-    out["Ui/SliderTrack"] = dark_pill(100, 32)
-    out["Ui/SliderFill"] = glossy_fill(pink, 72, 24)
-    out["Ui/SliderKnob"] = knob(72, "#gold", GOLD_DARK)
     out["Ui/TabBar"] = tab_bar()
     out["Ui/Tab"], out["Ui/TabIdle"] = tab(True), tab(False)
     return out
