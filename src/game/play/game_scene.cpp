@@ -165,6 +165,11 @@ void GameScene::Continue(int extraCount) {
   gameBoard->Continue(extraCount);
 }
 
+void GameScene::CompleteAllGoals() {
+  auto& board = *gameBoard;
+  for (auto& goal : board.level.goals) goal->SetComplete(board.gameState, board.level);
+}
+
 void GameScene::Update() {
   RouteInput();
 }
