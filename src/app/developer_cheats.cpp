@@ -15,6 +15,7 @@ namespace skin = Game::skin;
 // The level steps the panel offers, back and forth.
 constexpr std::array kLevelSteps = {-10, -1, 1, 10};
 constexpr float kStepButtonWidth = 200;
+constexpr glm::vec2 kWinButtonSize{150, 80};
 
 void BuildLevelSkipPanel(Engine::GameObject& root) {
   auto& helper = root.AddComponent<Game::ProgressCheatHelper>();
@@ -32,8 +33,10 @@ void BuildLevelSkipPanel(Engine::GameObject& root) {
 }
 
 void BuildWinButton(Engine::GameObject& root) {
+  root.GetTransform().MakeRect();
+  root.GetTransform().SetSizeDelta(kWinButtonSize);
   auto& cheat = root.AddComponent<Game::WinCheatButton>();
-  auto& button = skin::PillButton(root, "Win", "Win", skin::Tone::Purple);
+  auto& button = skin::PillButton(root, "Win", "Win", skin::Tone::Purple, kWinButtonSize);
   cheat.winButton = &button.GetGameObject();
   skin::OnClick(button, cheat, &Game::WinCheatButton::WinGame);
 }

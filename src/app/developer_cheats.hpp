@@ -6,11 +6,12 @@
 #include <string_view>
 
 #include "engine/core/world.hpp"
+#include "game/core/developer/developer_cheats.hpp"
 
 namespace Palvenor::App {
 
-inline constexpr std::string_view kLevelSkipPanelTemplate = "Cheats/LevelSkipPanel";
-inline constexpr std::string_view kWinButtonTemplate = "Cheats/WinButton";
+using Game::kLevelSkipPanelTemplate;
+using Game::kWinButtonTemplate;
 
 void RegisterDeveloperCheats(Engine::World& world);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -8,6 +9,7 @@
 
 #include "../engine/support/temp_folder.hpp"
 #include "app/headless_game.hpp"
+#include "game/core/sound/background_music.hpp"
 
 namespace Palvenor::Testing {
 namespace {
@@ -60,6 +62,8 @@ TEST(Boot, AFirstStartAsksForConsentOnceAndANewPlayerGoesStraightToLevelOne) {
     Start first(save);
     auto answer = first.Do("wait 1");
     ASSERT_EQ(answer["popups"], nlohmann::json::array({"ConsentPopup"}));
+    EXPECT_EQ(std::count(answer["sounds"].begin(), answer["sounds"].end(), "Music"), 1)
+        << "the music starts with the first screen";
     EXPECT_EQ(answer["state"], "boot");
     bool continueShown = false;
     for (const auto& b : answer["buttons"]) continueShown |= b["name"] == "Continue";
@@ -76,6 +80,9 @@ TEST(Boot, AFirstStartAsksForConsentOnceAndANewPlayerGoesStraightToLevelOne) {
     EXPECT_EQ(answer["store"]["next_level"], 1);
     EXPECT_TRUE(HasEvent(answer, "earn_virtual_currency")) << "the first coins are reported";
     EXPECT_TRUE(answer["errors"].empty()) << answer["errors"].dump();
+    auto* music = Core::BackgroundMusic::instance.TryGet();
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->audioSource->IsPlaying()) << "and plays on across the scene loads";
   }
   {
     Start second(save);

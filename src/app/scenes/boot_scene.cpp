@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.hpp"
 #include "game/core/screen/set_fps.hpp"
 #include "game/core/sound/sound_manager_loader.hpp"
+#include "game/core/sound/sound_templates.hpp"
 #include "game/menus/home_scene.hpp"
 #include "game/meta/bonus_rush/bonus_rush_manager.hpp"
 #include "game/meta/season_pass/season_pass_manager.hpp"
@@ -48,6 +49,8 @@ void BuildBootScene(World& world) {
   services.AddComponent<Core::SoundManagerLoader>();
   services.AddComponent<Core::SetFps>();
   world.DontDestroyOnLoad(services);
+  // The music plays from the first screen on and keeps playing across scenes.
+  world.Instantiate(Core::kBackgroundMusicTemplate);
 
   auto& home = world.CreateObject("HomeScene").AddComponent<Game::Scenes::HomeScene>();
   home.canvas = canvas;

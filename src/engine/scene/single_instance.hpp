@@ -7,11 +7,26 @@
 
 namespace Palvenor::Engine {
 
-// Returns false when another instance already lives and this copy's object was destroyed.
+// What of a copy goes when another one is the instance: the component alone, or its whole
+// object (a manager's object, or an older copy whose object would otherwise stay on screen with
+// nothing to drive it).
+enum class Replaced { Component, Object };
+
 template <class T>
-bool KeepFirstInstance(T& self, Ref<T>& instance) {
+void DestroyCopy(T& copy, Replaced what) {
+  if (what == Replaced::Object) {
+    copy.GetWorld().Destroy(copy.GetGameObject());
+  } else {
+    copy.GetWorld().Destroy(static_cast<Component&>(copy));
+  }
+}
+
+// Returns false when another instance already lives and this copy (its object, by default) was
+// destroyed.
+template <class T>
+bool KeepFirstInstance(T& self, Ref<T>& instance, Replaced doomed = Replaced::Object) {
   if (instance && instance.Get() != &self) {
-    self.GetWorld().Destroy(self.GetGameObject());
+    DestroyCopy(self, doomed);
     return false;
   }
   instance = &self;
@@ -19,19 +34,9 @@ bool KeepFirstInstance(T& self, Ref<T>& instance) {
   return true;
 }
 
-// What of the older copy goes when a newer one takes over: the component alone, or its whole
-// object when what it shows would otherwise stay on screen with nothing to drive it.
-enum class Replaced { Component, Object };
-
 template <class T>
 void ReplaceInstance(T& self, Ref<T>& instance, Replaced replaced) {
-  if (auto* older = instance.TryGet(); older && older != &self) {
-    if (replaced == Replaced::Object) {
-      self.GetWorld().Destroy(older->GetGameObject());
-    } else {
-      self.GetWorld().Destroy(static_cast<Component&>(*older));
-    }
-  }
+  if (auto* older = instance.TryGet(); older && older != &self) DestroyCopy(*older, replaced);
   instance = &self;
   self.GetWorld().OnTeardown([&instance] { instance = nullptr; });
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/developer/developer_cheats.hpp"
 #include "game/model/game_configuration.hpp"
 
 namespace Palvenor::Game {
@@ -66,7 +67,7 @@ class LevelButton : public Engine::Component {
   void ShowStars(bool shown);
 };
 
-class LevelList : public Engine::Component {
+class LevelList : public Engine::Component, public ILevelMap {
   LUMI_COMPONENT(LevelList)
  public:
   // The button in the template; it is level 1, and the others are its copies.
@@ -79,7 +80,7 @@ class LevelList : public Engine::Component {
   // The view that scrolls the map, brought to the current level at every refresh.
   Engine::Ref<Engine::ScrollRect> scrollRect;
 
-  void UpdateLevelButtons();
+  void UpdateLevelButtons() override;
   void OnScrollPositionChange();
   // True when any corner of the image lies on the screen (or within four screen widths to its
   // right, where the neighbouring pages of the menu lie).

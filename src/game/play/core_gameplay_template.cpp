@@ -13,6 +13,7 @@
 #include "engine/ui/layout.hpp"
 #include "game/board/board_templates.hpp"
 #include "game/board/gameplay_suggestions.hpp"
+#include "game/core/developer/developer_cheats.hpp"
 #include "game/core/object_pool.hpp"
 #include "game/core/state_manager.hpp"
 #include "game/core/texts.hpp"
@@ -66,6 +67,8 @@ constexpr glm::vec2 kBoosterSlotAt{400, 165};
 constexpr glm::vec2 kBoosterSlotSize{800, 300};
 constexpr glm::vec2 kPauseAt{900, 165};
 constexpr float kPauseSize = 150;
+// A developer build's win cheat, above the pause button.
+constexpr glm::vec2 kWinCheatAt{900, 40};
 // The booster prompt over the goals, and the bomb-gem hint and tap-to-skip label over the board.
 constexpr glm::vec2 kPromptSize{900, 130};
 constexpr float kPromptTextSize = 50;
@@ -210,6 +213,10 @@ void BuildBoosterRow(GameObject& area, GameScene& scene) {
       skin::RoundButton(area, InGameSettingsPopup::kSettingsButtonName, "Ui/Pause", kPauseSize);
   pause.GetTransform().SetAnchoredPosition(At(kPauseAt, kBoosterSize));
   skin::OnClick(pause, scene, &GameScene::OnPauseButtonPressed);
+  if (area.GetWorld().HasTemplate(kWinButtonTemplate)) {
+    auto& cheat = area.GetWorld().Instantiate(kWinButtonTemplate, &area);
+    cheat.GetTransform().SetAnchoredPosition(At(kWinCheatAt, kBoosterSize));
+  }
 }
 
 // A dark navy pill with a white line of text, hidden or faded until it is wanted.

@@ -165,6 +165,11 @@ void GameScene::Continue(int extraCount) {
   gameBoard->Continue(extraCount);
 }
 
+void GameScene::CompleteAllGoals() {
+  auto& board = *gameBoard;
+  for (auto& goal : board.level.goals) goal->SetComplete(board.gameState, board.level);
+}
+
 void GameScene::Update() {
   RouteInput();
 }
@@ -230,6 +235,7 @@ Engine::Task<> GameScene::CheckEndGame(int bonusRushCount) {
 void GameScene::AdvanceFrontier() {
   auto* app = Common::PuzzleMatchManager::instance.TryGet();
   const int next = std::max(1, Common::PlayerKeys::StoredNextLevel());
+  if (app) app->unlockedNextLevel = next == level().id;
   if (next == level().id) {
     if (app) app->UpdateWinStreakStep(false);
     Engine::Prefs().SetInt(Common::PlayerKeys::kNextLevel, level().id + 1);

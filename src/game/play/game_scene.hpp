@@ -13,6 +13,7 @@
 #include "game/board/board_views.hpp"
 #include "game/board/game_board.hpp"
 #include "game/core/base_scene.hpp"
+#include "game/core/developer/developer_cheats.hpp"
 #include "game/play/compliment_text.hpp"
 #include "game/play/game_ui.hpp"
 
@@ -27,7 +28,7 @@ struct StarsResult {
 // Scores the level against its thresholds and keeps the best stars and score in the store.
 StarsResult StoreLevelResult(const Common::Level& level, int score);
 
-class GameScene : public Core::BaseScene, public Common::IBoardScreen {
+class GameScene : public Core::BaseScene, public Common::IBoardScreen, public ILevelPlayCheats {
   LUMI_COMPONENT(GameScene)
  public:
   static constexpr const char* kLevelGoalsPopup = "Popups/LevelGoalsPopup";
@@ -64,6 +65,8 @@ class GameScene : public Core::BaseScene, public Common::IBoardScreen {
   void StartGame();
   void EndGame();
   void Continue(int extraCount);
+  // Marks every goal of the level complete; the next end-of-level check wins it.
+  void CompleteAllGoals() override;
   Engine::Task<> CheckEndGame(int bonusRushCount) override;
   Engine::Task<> OpenWinPopup() override;
   Engine::Task<> OpenLosePopup();

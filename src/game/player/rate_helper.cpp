@@ -15,7 +15,8 @@ RateHelper* RateHelper::Instance() {
 }
 
 void RateHelper::Awake() {
-  Engine::KeepFirstInstance(*this, instance);
+  // It shares its object with other services: a later copy takes only itself away.
+  Engine::KeepFirstInstance(*this, instance, Engine::Replaced::Component);
 }
 
 void RateHelper::RateUs() {

@@ -11,9 +11,13 @@ namespace {
 TEST(RateHelper, RatingOpensTheStorePageThroughTheDevicesOwnCall) {
   Testing::GameWorld game;
   auto& first = game.world.CreateObject("Rate").AddComponent<RateHelper>();
-  game.world.CreateObject("Rate again").AddComponent<RateHelper>();
+  // A later copy takes only itself away, not the services it shares its object with.
+  Engine::Ref<Engine::GameObject> services = &game.world.CreateObject("Services");
+  services->AddComponent<RateHelper>();
   game.Step();
-  ASSERT_EQ(RateHelper::Instance(), &first) << "a later copy removes itself";
+  ASSERT_EQ(RateHelper::Instance(), &first);
+  ASSERT_TRUE(services);
+  EXPECT_EQ(services->GetComponent<RateHelper>(), nullptr);
   RateHelper::Instance()->RateUs();
   EXPECT_EQ(game.device.openedUrls,
             std::vector<std::string>{

@@ -4,9 +4,15 @@
 // program registers only when it was built for developers (see DeveloperCheatsBuilt). The
 // panel also hides itself at its first frame, so even a panel placed by mistake stays unseen.
 
+#include <string_view>
+
 #include "engine/scene/component.hpp"
 
 namespace Palvenor::Game {
+
+// The cheats' templates. The level-play screen shows the win button where its template exists.
+inline constexpr std::string_view kLevelSkipPanelTemplate = "Cheats/LevelSkipPanel";
+inline constexpr std::string_view kWinButtonTemplate = "Cheats/WinButton";
 
 // The level map, as the level cheat needs it: it refreshes its buttons from "next_level".
 class ILevelMap {
