@@ -31,6 +31,26 @@ class Probe : public Component {
   std::string tag_;
 };
 
+// For the lookups: an interface that is not a component, placed first so that the component part
+// of its implementer sits at an offset.
+class IPing {
+ public:
+  virtual ~IPing() = default;
+  virtual int Ping() const = 0;
+};
+
+class Pinger : public IPing, public Component {
+  LUMI_COMPONENT(Pinger)
+ public:
+  int Ping() const override { return 1; }
+};
+
+class LoudPinger final : public Pinger {
+  LUMI_COMPONENT(LoudPinger)
+ public:
+  int Ping() const override { return 2; }
+};
+
 void Step(World& world, int frames = 1) {
   for (int i = 0; i < frames; ++i) world.Frame(1.0 / 60, {});
 }
@@ -86,6 +106,28 @@ TEST(Scene, CopiesPointHandlesIntoTheCopy) {
   EXPECT_EQ(copied->buddy.Get(), copy.FindChild("inner"));
   EXPECT_EQ(copy.FindChild("inner")->GetComponent<Probe>()->buddy.Get(), &outside)
       << "a handle to something outside the copied tree keeps its target";
+}
+
+TEST(Scene, LookupsFindComponentsByClassBaseAndInterface) {
+  World world;
+  auto& root = world.CreateObject("root");
+  auto& child = world.CreateObject("child", &root);
+  auto& probe = root.AddComponent<Probe>();
+  auto& pinger = root.AddComponent<Pinger>();
+  auto& loud = child.AddComponent<LoudPinger>();
+  // Each question twice: the first finds the answer, the second is given the kept one.
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(root.GetComponent<Probe>(), &probe);
+    EXPECT_EQ(root.GetComponent<Pinger>(), &pinger);
+    EXPECT_EQ(root.GetComponent<IPing>(), static_cast<IPing*>(&pinger));
+    EXPECT_EQ(child.GetComponent<Pinger>(), &loud) << "a derived class is its base";
+    EXPECT_EQ(child.GetComponent<IPing>()->Ping(), 2);
+    EXPECT_EQ(child.GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(root.GetComponentsInChildren<IPing>(), (std::vector<IPing*>{&pinger, &loud}));
+    EXPECT_EQ(child.GetComponentInParent<Probe>(), &probe);
+  }
+  world.Destroy(pinger);
+  EXPECT_EQ(root.GetComponent<IPing>(), nullptr) << "a destroyed component is not found";
 }
 
 TEST(Scene, TemplatesWakeOnlyOnceBuilt) {

@@ -75,33 +75,44 @@ void RenderSystem::SetLayerClip(const std::string& layer, std::optional<Rect> wo
   layerClips_[index] = worldRect;
 }
 
-void RenderSystem::GatherNode(GameObject& object, bool underCanvas, std::vector<Unit>& units,
-                              std::vector<Canvas*>& roots, int& sequence) const {
+void RenderSystem::GatherNode(GameObject& object, bool underCanvas, Gathered& into,
+                              int& sequence) const {
   if (!object.ActiveInHierarchy()) return;
   for (auto& c : object.Components()) {
     if (!c->IsAlive() || !c->Enabled()) continue;
     if (auto* r = ComponentCast::As<Renderer2D>(c.get())) {
-      units.push_back({LayerIndex(r->SortingLayer()), r->SortingOrder(), sequence++, r, nullptr});
+      into.units.push_back(
+          {LayerIndex(r->SortingLayer()), r->SortingOrder(), sequence++, r, nullptr});
     } else if (auto* canvas = ComponentCast::As<Canvas>(c.get())) {
-      if (!underCanvas) roots.push_back(canvas);
+      if (!underCanvas) into.roots.push_back(canvas);
       if (!underCanvas || canvas->overrideSorting)
-        units.push_back(
+        into.units.push_back(
             {LayerIndex(canvas->sortingLayer), canvas->sortingOrder, sequence++, nullptr, canvas});
       underCanvas = true;
+    } else if (auto* camera = ComponentCast::As<Camera>(c.get())) {
+      into.cameras.push_back(camera);
     }
   }
-  for (auto& child : object.Children()) GatherNode(*child, underCanvas, units, roots, sequence);
+  for (auto& child : object.Children()) GatherNode(*child, underCanvas, into, sequence);
 }
 
-void RenderSystem::Gather(std::vector<Unit>& units, std::vector<Canvas*>& roots) const {
+void RenderSystem::Gather(Gathered& into) const {
+  into.units.clear();
+  into.roots.clear();
+  into.cameras.clear();
   int sequence = 0;
-  for (auto& root : world_.RootObjects()) GatherNode(*root, false, units, roots, sequence);
+  for (auto& root : world_.RootObjects()) GatherNode(*root, false, into, sequence);
   // The sequence makes the order total, so an unstable sort is stable here (and needs no buffer).
-  std::sort(units.begin(), units.end(), [](const Unit& a, const Unit& b) {
+  std::sort(into.units.begin(), into.units.end(), [](const Unit& a, const Unit& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
     return a.sequence < b.sequence;
   });
+  // By depth, keeping hierarchy order among equals; an insertion sort, as there are few.
+  auto& cameras = into.cameras;
+  for (std::size_t i = 1; i < cameras.size(); ++i)
+    for (std::size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j)
+      std::swap(cameras[j], cameras[j - 1]);
 }
 
 Camera* RenderSystem::CameraOf(const Canvas& canvas) const {
@@ -155,14 +166,14 @@ bool IsRootAsDrawn(const Canvas& canvas) {
 // walk over every object; the draw gathers everything else when a frame is drawn.
 void RenderSystem::OnLayout() {
   if (auto* device = world_.Services().device) output_ = device->ScreenSize();
-  frameRoots_.clear();
+  layoutRoots_.clear();
   std::erase_if(canvases_, [](const Ref<Canvas>& canvas) { return !canvas.TryGet(); });
   for (const auto& ref : canvases_) {
     Canvas* canvas = ref.TryGet();
     if (Counts(*canvas) && canvas->GetGameObject().ActiveInHierarchy() && IsRootAsDrawn(*canvas))
-      frameRoots_.push_back(canvas);
+      layoutRoots_.push_back(canvas);
   }
-  for (Canvas* canvas : frameRoots_) canvas->Fit(output_);
+  for (Canvas* canvas : layoutRoots_) canvas->Fit(output_);
 }
 
 void RenderSystem::DrawNode(GameObject& object, DrawContext context, bool isRoot) const {
@@ -202,21 +213,12 @@ void RenderSystem::DrawCanvas(Canvas& canvas, DrawContext context) const {
 
 void RenderSystem::OnDraw(DrawList& list, ImageSize output) {
   output_ = output;
-  std::vector<Unit>& units = frameUnits_;
-  units.clear();
-  frameRoots_.clear();
-  Gather(units, frameRoots_);
-  for (Canvas* canvas : frameRoots_) canvas->Fit(output);
+  Gather(frame_);
+  const std::vector<Unit>& units = frame_.units;
+  for (Canvas* canvas : frame_.roots) canvas->Fit(output);
 
-  std::vector<Camera*>& cameras = frameCameras_;
-  cameras.clear();
-  for (auto& root : world_.RootObjects()) CollectCameras(*root, cameras);
-  // By depth, keeping hierarchy order among equals; an insertion sort, as there are few.
-  for (std::size_t i = 1; i < cameras.size(); ++i)
-    for (std::size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j)
-      std::swap(cameras[j], cameras[j - 1]);
   bool cleared = false;
-  for (Camera* camera : cameras) {
+  for (Camera* camera : frame_.cameras) {
     if (camera->clear && !cleared) {
       list.clearColor = ToRgba8(camera->clearColor);
       cleared = true;
@@ -250,32 +252,19 @@ void RenderSystem::OnDraw(DrawList& list, ImageSize output) {
   }
 }
 
-void RenderSystem::CollectCameras(GameObject& object, std::vector<Camera*>& cameras) const {
-  if (!object.ActiveInHierarchy()) return;
-  for (auto& c : object.Components())
-    if (auto* camera = ComponentCast::As<Camera>(c.get());
-        camera && camera->IsAlive() && camera->Enabled())
-      cameras.push_back(camera);
-  for (auto& child : object.Children()) CollectCameras(*child, cameras);
-}
-
 std::vector<UiHit> RenderSystem::Raycast(glm::vec2 pixel) const {
   return RaycastEach(std::span(&pixel, 1)).front();
 }
 
 std::vector<std::vector<UiHit>> RenderSystem::RaycastEach(std::span<const glm::vec2> pixels) const {
-  std::vector<Unit> units;
-  std::vector<Canvas*> roots;
-  Gather(units, roots);
+  Gathered drawn;
+  Gather(drawn);
   // Draw order: camera canvases by camera depth, then the ones over everything.
-  std::vector<Camera*> cameras = world_.FindObjectsOfType<Camera>();
-  std::stable_sort(cameras.begin(), cameras.end(),
-                   [](Camera* a, Camera* b) { return a->depth < b->depth; });
   std::vector<Canvas*> ordered;
-  for (Camera* camera : cameras)
-    for (const Unit& u : units)
+  for (Camera* camera : drawn.cameras)
+    for (const Unit& u : drawn.units)
       if (u.canvas && CameraOf(*u.canvas) == camera) ordered.push_back(u.canvas);
-  for (const Unit& u : units)
+  for (const Unit& u : drawn.units)
     if (u.canvas && !CameraOf(*u.canvas)) ordered.push_back(u.canvas);
 
   std::vector<std::vector<UiHit>> each;

@@ -61,21 +61,24 @@ class RenderSystem final : public WorldSystem {
     Renderer2D* renderer;
     Canvas* canvas;
   };
-  void Gather(std::vector<Unit>& units, std::vector<Canvas*>& roots) const;
-  void GatherNode(GameObject& object, bool underCanvas, std::vector<Unit>& units,
-                  std::vector<Canvas*>& roots, int& sequence) const;
+  // What a frame draws, found in one walk over the active objects: the sprites and canvases in
+  // draw order, the root canvases, and the cameras that count, by depth.
+  struct Gathered {
+    std::vector<Unit> units;
+    std::vector<Canvas*> roots;
+    std::vector<Camera*> cameras;
+  };
+  void Gather(Gathered& into) const;
+  void GatherNode(GameObject& object, bool underCanvas, Gathered& into, int& sequence) const;
   Camera* CameraOf(const Canvas& canvas) const;
   void DrawCanvas(Canvas& canvas, DrawContext context) const;
   void DrawNode(GameObject& object, DrawContext context, bool isRoot) const;
 
-  void CollectCameras(GameObject& object, std::vector<Camera*>& cameras) const;
-
   World& world_;
   // Reused from frame to frame, so that drawing a screen at rest allocates nothing.
-  std::vector<Unit> frameUnits_;
-  std::vector<Canvas*> frameRoots_;
+  Gathered frame_;
+  std::vector<Canvas*> layoutRoots_;
   std::vector<Ref<Canvas>> canvases_;
-  std::vector<Camera*> frameCameras_;
   SpriteAtlas sprites_;
   std::vector<std::string> layers_{"Default"};
   // By layer index; a layer past the end is not clipped.

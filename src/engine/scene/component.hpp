@@ -2,9 +2,11 @@
 // A component is a piece of behaviour attached to a GameObject. The World tells it when it wakes,
 // is enabled, starts, updates (when it asks to), is disabled and is destroyed.
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/object.hpp"
 #include "engine/task/cancellation.hpp"
@@ -39,6 +41,13 @@ class Component : public Object {
   virtual std::shared_ptr<Component> CloneComponent() const = 0;
   virtual std::string_view TypeName() const = 0;
 
+  // A small number for this component's class, handed out as classes are first met, so that a
+  // component lookup can keep its answer for each class in a plain array.
+  std::size_t ClassIndex() const {
+    if (classIndex_ == kNoClassIndex) classIndex_ = IndexOfClass(typeid(*this));
+    return classIndex_;
+  }
+
  protected:
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -54,6 +63,9 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
 
+  static constexpr std::size_t kNoClassIndex = ~std::size_t{0};
+  static std::size_t IndexOfClass(const std::type_info& type);
+
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -63,6 +75,7 @@ class Component : public Object {
   bool wantsUpdate_ = false;
   int updateSlot_ = -1;
   std::unique_ptr<CancellationSource> destroySource_;
+  mutable std::size_t classIndex_ = kNoClassIndex;
 };
 
 namespace Detail {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeinfo>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -101,24 +101,29 @@ T& GameObject::AddComponent(A&&... args) {
 
 namespace ComponentCast {
 
-// Whether a component of this exact class is a T. A dynamic_cast that fails walks the whole class
-// tree comparing type names, and most lookups ask objects that carry several components, so
-// each class's answer is kept once found (main thread only, as the scene is).
+// Whether a component is a T. A dynamic_cast walks the whole class tree comparing type names, and
+// most lookups ask objects that carry several components, so each class's answer is kept once
+// found, by the class's index (main thread only, as the scene is).
 template <class T>
 bool IsA(const Component& component) {
-  static std::vector<std::pair<const std::type_info*, bool>> known;
-  const std::type_info* type = &typeid(component);
-  for (const auto& [seen, answer] : known)
-    if (seen == type) return answer;
-  const bool answer = dynamic_cast<const T*>(&component) != nullptr;
-  known.emplace_back(type, answer);
-  return answer;
+  enum class Answer : unsigned char { Unknown, Yes, No };
+  static std::vector<Answer> known;
+  const std::size_t index = component.ClassIndex();
+  if (index >= known.size()) known.resize(index + 1, Answer::Unknown);
+  if (known[index] == Answer::Unknown)
+    known[index] = dynamic_cast<const T*>(&component) ? Answer::Yes : Answer::No;
+  return known[index] == Answer::Yes;
 }
 
-// The component as a T, or null: dynamic_cast, quick on a miss.
+// The component as a T, or null. Once the class is known to be a T, a component class needs no
+// further search; an interface beside Component still takes a dynamic_cast.
 template <class T>
 T* As(Component* component) {
-  return component && IsA<T>(*component) ? dynamic_cast<T*>(component) : nullptr;
+  if (!component || !IsA<T>(*component)) return nullptr;
+  if constexpr (std::is_base_of_v<Component, T>)
+    return static_cast<T*>(component);
+  else
+    return dynamic_cast<T*>(component);
 }
 
 }  // namespace ComponentCast
@@ -126,7 +131,8 @@ T* As(Component* component) {
 template <class T>
 T* GameObject::GetComponent() const {
   for (auto& c : components_)
-    if (ComponentCast::IsA<T>(*c) && c->IsAlive()) return dynamic_cast<T*>(c.get());
+    if (c->IsAlive())
+      if (T* t = ComponentCast::As<T>(c.get())) return t;
   return nullptr;
 }
 
@@ -156,7 +162,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     stack.pop_back();
     if (!includeInactive && !go->activeInHierarchy_) continue;
     for (auto& c : go->components_)
-      if (ComponentCast::IsA<T>(*c) && c->IsAlive()) result.push_back(dynamic_cast<T*>(c.get()));
+      if (c->IsAlive())
+        if (T* t = ComponentCast::As<T>(c.get())) result.push_back(t);
     for (auto it = go->children_.rbegin(); it != go->children_.rend(); ++it)
       stack.push_back(it->get());
   }

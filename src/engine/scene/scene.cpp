@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <unordered_map>
 
 #include <glm/common.hpp>
 
@@ -9,6 +10,13 @@ namespace Palvenor::Engine {
 // ---- Component
 
 Component::~Component() = default;
+
+// Keyed by the type's record rather than its name: a class that has two records (one per shared
+// library) gets two indexes, each with its own correct answers.
+std::size_t Component::IndexOfClass(const std::type_info& type) {
+  static std::unordered_map<const std::type_info*, std::size_t> indexes;
+  return indexes.try_emplace(&type, indexes.size()).first->second;
+}
 
 Transform& Component::GetTransform() const {
   return owner_->GetTransform();

@@ -390,8 +390,13 @@ class GameBoard final : public Engine::Component {
   bool RefillColumnsFromTop(double seconds);
   // Sends a collected item to the goal panel, where it goes back to its pool.
   void FlyToGoalPanel(Engine::GameObject& item);
+  // The pools under the piece and effect holders, in their walk order.
+  std::vector<PoolRef> Pools() const;
 
   Engine::CancellationSource levelLifetime_;
+  // Found while the pools are still empty: once filled they hold thousands of copies, and a
+  // walk through those to find the pools again took longer than the rest of a level's set-up.
+  std::vector<PoolRef> pools_;
 };
 
 }  // namespace Palvenor::Game::Common

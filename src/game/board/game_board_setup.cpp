@@ -10,19 +10,25 @@
 #include "game/player/puzzle_match_manager.hpp"
 
 namespace Palvenor::Game::Common {
-namespace {
 
-void ForEachPoolUnder(const Engine::Component* holder, void (Core::ObjectPool::*step)()) {
-  if (!holder) return;
-  for (auto* pool : holder->GetGameObject().GetComponentsInChildren<Core::ObjectPool>(true))
-    (pool->*step)();
+std::vector<PoolRef> GameBoard::Pools() const {
+  if (!pools_.empty() &&
+      std::all_of(pools_.begin(), pools_.end(), [](const PoolRef& pool) { return bool(pool); }))
+    return pools_;
+  std::vector<PoolRef> found;
+  const auto gather = [&](const Engine::Component* holder) {
+    if (!holder) return;
+    for (auto* pool : holder->GetGameObject().GetComponentsInChildren<Core::ObjectPool>(true))
+      found.emplace_back(*pool);
+  };
+  gather(tilePool.TryGet());
+  gather(fxPool.TryGet());
+  return found;
 }
 
-}  // namespace
-
 void GameBoard::InitializeObjectPools() {
-  ForEachPoolUnder(tilePool.TryGet(), &Core::ObjectPool::Initialize);
-  ForEachPoolUnder(fxPool.TryGet(), &Core::ObjectPool::Initialize);
+  pools_ = Pools();
+  for (const auto& pool : pools_) pool->Initialize();
 }
 
 void GameBoard::LoadLevel() {
@@ -108,8 +114,7 @@ void GameBoard::ResetCountersAndHud() {
 
 // Every piece, element, cell and effect of the last level goes back to its pool.
 void GameBoard::ResetPools() {
-  ForEachPoolUnder(tilePool.TryGet(), &Core::ObjectPool::Reset);
-  ForEachPoolUnder(fxPool.TryGet(), &Core::ObjectPool::Reset);
+  for (const auto& pool : Pools()) pool->Reset();
 }
 
 void GameBoard::FillAbsentLevelCells() {

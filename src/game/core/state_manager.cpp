@@ -9,6 +9,21 @@
 #include "game/core/state_loader.hpp"
 
 namespace Palvenor::Game {
+namespace {
+
+// The first enabled camera at or below the object, on an active object or not, in hierarchy
+// order; the search ends there rather than visiting the whole screen.
+Engine::Camera* FirstEnabledCamera(const Engine::GameObject& object) {
+  for (const auto& c : object.Components())
+    if (auto* camera = Engine::ComponentCast::As<Engine::Camera>(c.get());
+        camera && camera->IsAlive() && camera->Enabled())
+      return camera;
+  for (const auto& child : object.Children())
+    if (auto* camera = FirstEnabledCamera(*child)) return camera;
+  return nullptr;
+}
+
+}  // namespace
 
 Engine::Ref<StateManager> StateManager::Instance;
 
@@ -73,11 +88,7 @@ void StateManager::MakeRoot(StateConfig& state) {
   Engine::GameObject& root = GetWorld().Instantiate(kGameplayTemplate);
   state.root = root;
   root.AddComponent<LifecycleEvents>();
-  for (auto* camera : root.GetComponentsInChildren<Engine::Camera>(true))
-    if (camera->Enabled()) {
-      state.camera = camera;
-      break;
-    }
+  if (auto* camera = FirstEnabledCamera(root)) state.camera = camera;
 }
 
 }  // namespace Palvenor::Game

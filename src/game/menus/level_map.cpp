@@ -198,21 +198,12 @@ Engine::Task<> LevelList::ShowCurrentLevelWhenLaidOut() {
   OnScrollPositionChange();
 }
 
-void LevelList::OnScrollPositionChange() {
-  for (const auto& button : buttons) {
-    auto* b = button.TryGet();
-    if (!b) continue;
-    if (auto* image = b->GetButtonImage().TryGet()) b->SetTextState(isFullyVisible(*image));
-  }
-}
+namespace {
 
-bool LevelList::isFullyVisible(const Engine::Image& image) const {
-  auto* render = GetWorld().GetSystem<Engine::RenderSystem>();
-  auto* canvas = image.GetGameObject().GetComponentInParent<Engine::Canvas>();
-  if (!render || !canvas) return true;
-  const Engine::ImageSize screen = render->OutputSize();
-  const Engine::Affine2 toPixels = render->CanvasToPixels(*canvas);
-  const Engine::Rect rect = image.GetTransform().WorldRect();
+// True when any corner of the world rectangle, drawn by a canvas with that mapping to pixels,
+// lies on the screen or within four screen widths to its right.
+bool AnyCornerShown(const Engine::Rect& rect, const Engine::Affine2& toPixels,
+                    Engine::ImageSize screen) {
   const std::array<glm::vec2, 4> corners{glm::vec2{rect.x, rect.y},
                                          glm::vec2{rect.x + rect.width, rect.y},
                                          glm::vec2{rect.x, rect.y + rect.height},
@@ -223,6 +214,67 @@ bool LevelList::isFullyVisible(const Engine::Image& image) const {
     const glm::vec2 p = toPixels.Apply(corner);
     return p.x >= 0 && p.x < right && p.y >= 0 && p.y < bottom;
   });
+}
+
+// The canvas that draws an object, and whether a rectangle it draws is shown. The map's buttons
+// share their parent, so the canvas above that parent and its mapping to pixels are looked up
+// once rather than for every button.
+class CanvasLookup {
+ public:
+  explicit CanvasLookup(const Engine::RenderSystem* render) : render_(render) {}
+
+  // The canvas at or above the object, searching only up to the parent it shares with others;
+  // none without a render system.
+  const Engine::Canvas* Of(const Engine::GameObject& object, const Engine::GameObject* shared) {
+    if (!render_) return nullptr;
+    const Engine::GameObject* go = &object;
+    for (; go && go != shared; go = go->Parent())
+      if (auto* canvas = go->GetComponent<Engine::Canvas>()) return canvas;
+    if (!go) return nullptr;  // the top, with no canvas on the way
+    if (shared != shared_) {
+      shared_ = shared;
+      sharedCanvas_ = shared->GetComponentInParent<Engine::Canvas>();
+    }
+    return sharedCanvas_;
+  }
+
+  // For a canvas that Of gave.
+  bool Shows(const Engine::Canvas& canvas, const Engine::Rect& worldRect) {
+    if (&canvas != mapped_) {
+      mapped_ = &canvas;
+      toPixels_ = render_->CanvasToPixels(canvas);
+    }
+    return AnyCornerShown(worldRect, toPixels_, render_->OutputSize());
+  }
+
+ private:
+  const Engine::RenderSystem* render_;
+  const Engine::GameObject* shared_ = nullptr;
+  const Engine::Canvas* sharedCanvas_ = nullptr;
+  const Engine::Canvas* mapped_ = nullptr;
+  Engine::Affine2 toPixels_;
+};
+
+}  // namespace
+
+void LevelList::OnScrollPositionChange() {
+  CanvasLookup canvases(GetWorld().GetSystem<Engine::RenderSystem>());
+  for (const auto& button : buttons) {
+    auto* b = button.TryGet();
+    if (!b) continue;
+    auto* image = b->GetButtonImage().TryGet();
+    if (!image) continue;
+    const Engine::Canvas* canvas = canvases.Of(image->GetGameObject(), b->GetGameObject().Parent());
+    b->SetTextState(!canvas || canvases.Shows(*canvas, image->GetTransform().WorldRect()));
+  }
+}
+
+bool LevelList::isFullyVisible(const Engine::Image& image) const {
+  auto* render = GetWorld().GetSystem<Engine::RenderSystem>();
+  auto* canvas = image.GetGameObject().GetComponentInParent<Engine::Canvas>();
+  if (!render || !canvas) return true;
+  return AnyCornerShown(image.GetTransform().WorldRect(), render->CanvasToPixels(*canvas),
+                        render->OutputSize());
 }
 
 // ---- ScrollTresholdEvent

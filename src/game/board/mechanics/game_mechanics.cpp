@@ -26,6 +26,11 @@ Engine::Task<> UpdateEveryOne(std::shared_ptr<MechanicList> list,
 
 }  // namespace
 
+std::size_t MechanicArray::NextCapabilitySlot() {
+  static std::size_t count = 0;
+  return count++;
+}
+
 void MechanicArray::ResetAll() const {
   for (const auto& mechanic : *list_) mechanic->Reset();
 }

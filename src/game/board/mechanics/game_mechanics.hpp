@@ -38,13 +38,19 @@ class MechanicArray {
     return nullptr;
   }
 
-  // Every mechanic with the capability, in slot order.
+  // Every mechanic with the capability, in slot order. The list never changes, and a board asks
+  // about every cell, so each capability's implementers are searched for once.
   template <class Capability>
-  std::vector<Capability*> Implementers() const {
-    std::vector<Capability*> found;
-    for (const auto& mechanic : *list_)
-      if (auto* capable = dynamic_cast<Capability*>(mechanic.get())) found.push_back(capable);
-    return found;
+  const std::vector<Capability*>& Implementers() const {
+    const std::size_t slot = CapabilitySlot<Capability>();
+    if (implementers_.size() <= slot) implementers_.resize(slot + 1);
+    if (!implementers_[slot]) {
+      auto found = std::make_shared<std::vector<Capability*>>();
+      for (const auto& mechanic : *list_)
+        if (auto* capable = dynamic_cast<Capability*>(mechanic.get())) found->push_back(capable);
+      implementers_[slot] = std::move(found);
+    }
+    return *static_cast<const std::vector<Capability*>*>(implementers_[slot].get());
   }
 
   // Whether any mechanic with the capability answers true.
@@ -77,8 +83,18 @@ class MechanicArray {
   Engine::Task<> TurnEndUpdate(Engine::Ref<GameBoard> gameBoard) const;
 
  private:
+  // A number for each capability asked about, in the order they are first asked.
+  static std::size_t NextCapabilitySlot();
+  template <class Capability>
+  static std::size_t CapabilitySlot() {
+    static const std::size_t slot = NextCapabilitySlot();
+    return slot;
+  }
+
   // Shared with the hooks in flight, so that a running turn keeps its mechanics.
   std::shared_ptr<MechanicList> list_;
+  // By capability slot: the implementers found, a std::vector<Capability*> each.
+  mutable std::vector<std::shared_ptr<const void>> implementers_;
 };
 
 }  // namespace Palvenor::Game::Common
