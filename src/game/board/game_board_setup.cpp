@@ -84,7 +84,9 @@ void GameBoard::CollectEligibleCollectables() {
     const CollectableType kind = collect->collectableType == NewMultilayerCollectableLayer1
                                      ? NewMultilayerCollectableLayer3
                                      : collect->collectableType;
-    eligibleCollectables.insert(eligibleCollectables.end(), collect->amount, kind);
+    // An amount of 0 or below is counted from the level's cells and brings nothing by refill.
+    const auto times = static_cast<std::size_t>(std::max(0, collect->amount));
+    eligibleCollectables.insert(eligibleCollectables.end(), times, kind);
   }
   std::erase(eligibleCollectables, MovableWaterlilly);
   if (level.dropMultilayerCollectable)

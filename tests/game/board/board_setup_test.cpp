@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "../support/board_world.hpp"
+#include "engine/core/enum_names.hpp"
 #include "engine/render/renderer2d.hpp"
 #include "game/board/pieces/bomb_gem.hpp"
 #include "game/board/pieces/candy.hpp"
 #include "game/board/pieces/piece_templates.hpp"
+#include "game/board/pieces/special_block.hpp"
 
 namespace Palvenor::Game::Testing {
 namespace {
 
 using Common::CandyColor;
+using Common::CollectableType;
 using Common::GameBoard;
 
 const std::vector<std::string> kRandomNine(9, ". . . . . . . . .");
@@ -115,6 +118,88 @@ TEST(BoardSetUp, LevelPiecesHolesAndEmptyCellsAreLaidOutAndEveryCellGetsItsBackg
   EXPECT_EQ(frames, 7);
   EXPECT_NE(dynamic_cast<const Common::EmptyTile*>(board.level.TileAt(1, 2)), nullptr)
       << "a cell with nothing given becomes an empty cell";
+}
+
+// A level of random gems with collect goals of the given kinds and amounts, and the given
+// collectables placed in its first cells.
+Common::Level CollectLevel(const std::vector<std::pair<CollectableType, int>>& goals,
+                           const std::vector<CollectableType>& placed = {}) {
+  auto level = LevelFromText(kRandomNine);
+  for (const auto& [kind, amount] : goals) {
+    auto goal = std::make_unique<Common::CollectCollectableGoal>();
+    goal->collectableType = kind;
+    goal->amount = amount;
+    level.goals.push_back(std::move(goal));
+  }
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    auto cell = std::make_unique<Common::CollectableTile>();
+    cell->type = placed[i];
+    level.tiles[i] = std::move(cell);
+  }
+  return level;
+}
+
+TEST(BoardSetUp, RefillsMayBringWhatTheCollectGoalsAskForLessWhatTheLevelPlaces) {
+  using enum CollectableType;
+  struct Case {
+    const char* name;
+    Common::Level level;
+    std::vector<CollectableType> eligible;
+  };
+  auto flagged = [](Common::Level level, bool Common::Level::*flag) {
+    level.*flag = true;
+    return level;
+  };
+  Case cases[] = {
+      {"a placed cherry is one fewer to bring",
+       CollectLevel({{Cherry, 3}}, {Cherry}),
+       {Cherry, Cherry}},
+      {"cherries may be stopped",
+       flagged(CollectLevel({{Cherry, 3}}), &Common::Level::stopDropCherryCollectable),
+       {}},
+      {"the new layered collectable drops whole when the level lets it",
+       flagged(CollectLevel({{NewMultilayerCollectableLayer1, 2}}),
+               &Common::Level::dropNewMultilayerCollectable),
+       {NewMultilayerCollectableLayer3, NewMultilayerCollectableLayer3}},
+      {"and not at all when it does not", CollectLevel({{NewMultilayerCollectableLayer1, 2}}), {}},
+      {"the dropping layered collectable stays, placed or not",
+       flagged(CollectLevel({}, {MultilayerCollectableWithDropLayer3}),
+               &Common::Level::dropMultilayerCollectable),
+       {MultilayerCollectableWithDropLayer3}},
+      {"water lilies never drop", CollectLevel({{MovableWaterlilly, 2}, {Ball, 1}}), {Ball}},
+      // Such a goal counts its cells; the file asks the refills for nothing.
+      {"an amount of 0 or below brings none", CollectLevel({{Ball, 0}, {Watermelon, -1}}), {}},
+  };
+  BoardWorld world;
+  for (auto& c : cases) {
+    world.Build(std::move(c.level));
+    EXPECT_EQ(world.Board().eligibleCollectables, c.eligible) << c.name;
+  }
+}
+
+TEST(BoardSetUp, OnlyARuntimePieceCanBeACollectableOrABombGemByTheLevelsChances) {
+  using enum CollectableType;
+  BoardWorld world;
+  auto level = CollectLevel({{Ball, 2}});
+  level.collectableChance = 100;
+  level.bombGemChance = 100;
+  world.Build(std::move(level));
+  GameBoard& board = world.Board();
+  auto kindOf = [&](bool runtime, bool cannotBeCollectable) -> std::string {
+    Engine::GameObject* piece = board.CreateTile(4, 4, runtime, cannotBeCollectable);
+    if (const auto* item = piece->GetComponent<Common::Collectable>())
+      return std::string(Engine::EnumName(item->type));
+    if (const auto* gem = piece->GetComponent<Common::BombGem>())
+      return "bomb gem at " + std::to_string(gem->_timerValue);
+    return piece->GetComponent<Common::Candy>() ? "gem" : "other";
+  };
+  EXPECT_EQ(kindOf(false, false), "gem");
+  EXPECT_EQ(kindOf(true, true), "bomb gem at 7");
+  // Each collectable brought is one fewer to bring; then the chance of a bomb gem is drawn.
+  EXPECT_EQ(kindOf(true, false), "Ball");
+  EXPECT_EQ(kindOf(true, false), "Ball");
+  EXPECT_TRUE(board.eligibleCollectables.empty());
+  EXPECT_EQ(kindOf(true, false), "bomb gem at 7");
 }
 
 TEST(BoardSetUp, ABombGemOfTheLevelStartsAtSevenInBlack) {
