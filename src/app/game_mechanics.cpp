@@ -17,8 +17,8 @@ namespace Palvenor::App {
 
 namespace Mechanics = Assets::Trellowin::Common::Mechanics;
 
-// The board's mechanics in slot order; a slot whose family is not built yet is left out, and
-// its kinds are refused when a level loads.
+// The board's 39 mechanics in slot order: the board asks them in this order, and the first that
+// claims a cell or a piece handles its hits.
 Game::Common::MechanicList MakeGameMechanics() {
   Game::Common::MechanicList list;
   list.push_back(std::make_unique<Mechanics::IceGameMechanic>());                            // 0

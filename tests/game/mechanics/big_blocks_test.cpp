@@ -285,6 +285,22 @@ TEST_F(BigBlocks2x2, AMulticolourBoxOpensAPartPerColourAndCausingPieceOfAResolut
   EXPECT_FALSE(At(2, 1) && At(2, 1)->GetComponent<Common::Linker4x4>());
 }
 
+TEST_F(BigBlocks2x2, AClearedGemThatFallsInAgainIsANewPieceToTheBox) {
+  // Parts: Red, Red, Blue, Green.
+  Build({{MultiColorBox, {2, 1}}});
+  auto* box = BigObjectAt(2, 1)->GetComponent<Common::MultiColorBox>();
+  auto* red = At(4, 1);  // R
+  Hit(2, 1, red);
+  ASSERT_EQ(box->ActivatedParts(), std::vector<int>{0});
+  // Cleared, the gem's object goes back to its pool, and the refill takes it out again.
+  Common::GameBoard::ReturnToPool(*red);
+  auto& again = red->GetComponent<Core::PooledObject>()->pool->GetObject();
+  ASSERT_EQ(&again, red);
+  Board().SetTile(&again, 4, 1);
+  Hit(2, 1, &again);
+  EXPECT_EQ(box->ActivatedParts(), (std::vector<int>{0, 1})) << "a cascade's red match opens more";
+}
+
 TEST_F(BigBlocks2x2, ABoxStartsClosedInTheNextLevel) {
   Build({{MultiColorBox, {2, 1}}});
   Hit(2, 1, At(4, 1));

@@ -6,7 +6,6 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -14,6 +13,7 @@
 #include "engine/render/renderer2d.hpp"
 #include "engine/render/world_text.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/task/cancellation.hpp"
 #include "game/board/pieces/special_block.hpp"
 
 namespace Palvenor::Game::Common {
@@ -57,7 +57,12 @@ class BigBomb : public Engine::Component {
 class MultiColorBox : public Engine::Component {
   LUMI_COMPONENT(MultiColorBox)
  public:
-  using Hit = std::pair<Engine::Ref<Engine::GameObject>, std::optional<CandyColor>>;
+  // A piece the box heard from, in the use it had then, with the colour of that hit.
+  struct Hit {
+    Engine::Ref<Engine::GameObject> piece;
+    Engine::CancellationToken use;
+    std::optional<CandyColor> color;
+  };
 
   std::vector<Engine::Ref<Engine::SpriteRenderer>> Parts;
   // One picture per colour, by the colour's number.

@@ -25,6 +25,19 @@ using enum Palvenor::Game::Common::SpecialBlockType;
 constexpr const char* kCollectionSound = "UnbreakableCollection";
 constexpr const char* kLeaveTrigger = "Destroy";
 
+// The current use of a piece, which ends when it goes back to its pool.
+Engine::CancellationToken UseOf(const GameObject& piece) {
+  const auto* tile = piece.GetComponent<Tile>();
+  return tile ? tile->UseToken() : Engine::CancellationToken();
+}
+
+// The remembered piece is still the one the box heard from: in the use it had then, or back in
+// its pool since. Out of its pool again, it is a new gem, which a cascade may bring to the box.
+bool StillThePiece(const Palvenor::Game::Common::MultiColorBox::Hit& hit,
+                   const GameObject& remembered) {
+  return !hit.use.IsCancelled() || !remembered.ActiveSelf();
+}
+
 }  // namespace
 
 // --- Multicolour box ------------------------------------------------------------------------
@@ -64,15 +77,15 @@ void MultiColorBoxGameMechanic::DestroyBlock(Tile& tile, int, GameBoard& gameBoa
   for (const auto& match : gameBoard.Matches())
     for (const auto cell : match.tiles)
       if (GameObject* piece = gameBoard.GetTile(cell.x, cell.y)) matched.push_back(piece);
-  for (const auto& [piece, seen] : box->processedMatches) {
-    if (seen != color) continue;
-    GameObject* remembered = piece.TryGet();
-    if (!remembered) continue;
+  for (const auto& hit : box->processedMatches) {
+    GameObject* remembered = hit.piece.TryGet();
+    if (hit.color != color || !remembered || !StillThePiece(hit, *remembered)) continue;
     if (remembered == explodedTile || std::ranges::find(matched, remembered) != matched.end())
       return;
   }
-  for (GameObject* piece : matched) box->processedMatches.emplace_back(piece, color);
-  box->processedMatches.emplace_back(explodedTile, color);
+  for (GameObject* piece : matched)
+    box->processedMatches.push_back({PieceRef(piece), UseOf(*piece), color});
+  box->processedMatches.push_back({PieceRef(explodedTile), UseOf(*explodedTile), color});
 
   std::optional<CandyColor> opening;
   if (didAnySpecialCandyExplode) {
