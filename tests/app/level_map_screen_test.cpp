@@ -222,7 +222,7 @@ TEST(LevelMap, ATapOpensThePreLevelPopupOfItsLevelOnceAndALockedOneDoesNothing) 
   EXPECT_TRUE(answer["errors"].empty()) << answer["errors"].dump();
 }
 
-TEST(LevelMap, ALevelWithoutItsFileShowsAnAlert) {
+TEST(LevelMap, ALevelWithoutItsFileShowsAnAlertInThePlayersLanguage) {
   // One level more than there are files.
   const std::string folder = ::testing::TempDir() + "level_map_overrides/";
   std::filesystem::create_directories(folder);
@@ -231,7 +231,7 @@ TEST(LevelMap, ALevelWithoutItsFileShowsAnAlert) {
   config["levelsCount"] = 121;
   std::ofstream(folder + "game_configuration.json") << config.dump();
 
-  MapScreen map({.nextLevel = 121}, {1080, 1920}, "en", folder);
+  MapScreen map({.nextLevel = 121}, {1080, 1920}, "de", folder);
   auto answer = map.Do("wait 0");
   auto missing = MapScreen::Named(answer, "Level121");
   ASSERT_FALSE(missing.is_null()) << answer["buttons"].dump();
@@ -239,8 +239,7 @@ TEST(LevelMap, ALevelWithoutItsFileShowsAnAlert) {
   answer = map.Do("wait 0.5");
   EXPECT_EQ(answer["popups"], Json::array({"AlertPopup"}));
   bool told = false;
-  for (const auto& text : answer["texts"])
-    told |= text["text"] == Game::LevelButton::kMissingLevelText;
+  for (const auto& text : answer["texts"]) told |= text["text"] == "Dieses Level gibt es nicht.";
   EXPECT_TRUE(told) << answer["texts"].dump();
 }
 

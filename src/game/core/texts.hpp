@@ -107,6 +107,10 @@ inline constexpr Translations BrokenLevelBody{
     "Dieses Level ließ sich nicht öffnen. Versuch ein anderes.",
     "Не удалось открыть этот уровень. Попробуй другой.",
     "No se pudo abrir este nivel. Prueba con otro."};
+// A level of the map without its file.
+inline constexpr Translations MissingLevel{"This level does not exist.", "Ce niveau n'existe pas.",
+                                           "Dieses Level gibt es nicht.",
+                                           "Такого уровня не существует.", "Este nivel no existe."};
 
 // The menu: home screen, tabs, side buttons and the settings and rate-us popups.
 inline constexpr Translations Play{"Play", "Jouer", "Spielen", "Играть", "Jugar"};

@@ -13,6 +13,7 @@
 #include "game/core/base_scene.hpp"
 #include "game/core/popup.hpp"
 #include "game/core/state_manager.hpp"
+#include "game/core/texts.hpp"
 #include "game/menus/level_map_path.hpp"
 #include "game/model/file_utils.hpp"
 #include "game/player/player_keys.hpp"
@@ -124,7 +125,7 @@ Engine::Task<> LevelButton::StartLevel() {
     co_await popup->ExecuteDialog();
   } else {
     auto alert = co_await scene->OpenPopupAsync<Popups::AlertPopup>(Popups::AlertPopup::kTemplate);
-    alert->SetText(kMissingLevelText);
+    alert->SetText(Tr(texts::MissingLevel));
     co_await alert->ExecuteDialog();
   }
 }

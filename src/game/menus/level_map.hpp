@@ -29,7 +29,6 @@ class LevelButton : public Engine::Component {
   LUMI_COMPONENT(LevelButton)
  public:
   static constexpr const char* kStartLevelPopup = "Popups/StartLevelPopup";
-  static constexpr const char* kMissingLevelText = "This level does not exist.";
 
   int numLevel = 1;
   std::string currentButtonSprite;

@@ -54,7 +54,7 @@ Engine::Task<> LevelScene::CheckDailyBonusAsync() {
   auto& store = Engine::Prefs();
   // A claim date that cannot be read counts as none, so the gift is paid and a good date stored.
   if (!DailyBonusService::ParseDate(store.GetString(dateLastPlayedKey))) {
-    co_await AwardDailyBonus(!rewardedAdTutorialShownInCurrentSession);
+    co_await AwardDailyBonus(!ShownInCurrentSession());
     co_await Engine::EndOfFrame(DestroyToken());
   }
   const auto claimed = DailyBonusService::ParseDate(store.GetString(dateLastPlayedKey));
@@ -62,21 +62,21 @@ Engine::Task<> LevelScene::CheckDailyBonusAsync() {
   const double hours =
       std::chrono::duration<double, std::ratio<3600>>(Engine::Now() - *claimed).count();
   if (hours < kHoursInDay) {
-    if (rewardedAdTutorialShownInCurrentSession) co_return;
-    rewardedAdTutorialShownInCurrentSession = true;
+    if (ShownInCurrentSession()) co_return;
+    ShownInCurrentSession() = true;
     co_await CheckRewardedAdTutorial();
   } else if (hours < 2 * kHoursInDay) {
-    co_await AwardDailyBonus(!rewardedAdTutorialShownInCurrentSession);
+    co_await AwardDailyBonus(!ShownInCurrentSession());
   } else {
     store.DeleteKey(dateLastPlayedKey);
     store.DeleteKey(dailyBonusDayKey);
-    co_await AwardDailyBonus(!rewardedAdTutorialShownInCurrentSession);
+    co_await AwardDailyBonus(!ShownInCurrentSession());
   }
 }
 
 Engine::Task<> LevelScene::AwardDailyBonus(bool showRewardedAdTutorial) {
   Engine::Ref<LevelScene> self(this);
-  rewardedAdTutorialShownInCurrentSession = true;
+  ShownInCurrentSession() = true;
   auto& store = Engine::Prefs();
   store.SetString(dateLastPlayedKey,
                   DailyBonusService::FormatDate(Engine::StartOfDay(Engine::Now())));
@@ -89,11 +89,19 @@ Engine::Task<> LevelScene::AwardDailyBonus(bool showRewardedAdTutorial) {
   if (showRewardedAdTutorial) co_await CheckRewardedAdTutorial();
 }
 
+bool& LevelScene::ShownInCurrentSession() {
+  if (auto* tour = rewardedAdTutorial.TryGet()) return tour->ShownInCurrentSession;
+  return shownWithoutTutorial_;
+}
+
 Engine::Task<> LevelScene::CheckRewardedAdTutorial() {
-  // No rewarded-ad tutorial plays over this screen, so the check ends empty-handed and clears
-  // the guard, and the next activation checks again.
-  rewardedAdTutorialShownInCurrentSession = false;
-  co_return;
+  if (auto* tour = rewardedAdTutorial.TryGet()) {
+    co_await tour->CheckTutorial();
+    co_return;
+  }
+  // Without a tutorial the check shows nothing: the guard is cleared, as the tutorial's own
+  // check clears it, and the next activation checks again.
+  shownWithoutTutorial_ = false;
 }
 
 void LevelScene::OpenSettings() {

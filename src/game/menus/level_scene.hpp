@@ -14,6 +14,7 @@
 #include "engine/task/task.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "game/core/base_scene.hpp"
+#include "game/menus/tutorials/rewarded_ad_tutorial.hpp"
 
 namespace Palvenor::Game {
 
@@ -41,8 +42,9 @@ class LevelScene : public Core::BaseScene {
   float magnitudeMinForLevelScroll = 0;
   std::function<void()> _onScrollViewPositionChanged;
   glm::vec2 lastUpdatedPosition{0, 0};
-  // Set once the rewarded-ad tutorial was checked in this run of the app, or while it is.
-  bool rewardedAdTutorialShownInCurrentSession = false;
+  // Its ShownInCurrentSession guards the check: set before a check, cleared by a check that
+  // showed nothing, so it stays set once a rewarded-ad tutorial has been shown.
+  Engine::Ref<Tutorials::RewardedAdTutorial> rewardedAdTutorial;
 
   Engine::Task<> UpdateState();
   Engine::Task<> CheckDailyBonusAsync();
@@ -63,9 +65,12 @@ class LevelScene : public Core::BaseScene {
 
  private:
   Engine::Task<> CheckRewardedAdTutorial();
+  // The tutorial's guard, or the screen's own when it has no tutorial.
+  bool& ShownInCurrentSession();
   LevelButton* FindLevelButton(int level, bool orLast) const;
 
   bool activatedOnce_ = false;
+  bool shownWithoutTutorial_ = false;
 };
 
 void RegisterLevelSceneTemplate(Engine::World& world);

@@ -6,6 +6,7 @@
 #include "engine/core/clock.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/menus/daily_bonus/daily_bonus_popup.hpp"
+#include "game/menus/tutorials/rewarded_ad_tutorial.hpp"
 #include "game/meta/daily_bonus/daily_bonus_service.hpp"
 
 namespace Palvenor::Game {
@@ -18,7 +19,9 @@ using Testing::GameWorld;
 // A level-map screen on its own canvas, with a daily gift that opens and waits to be closed.
 class LevelSceneDailyGift : public ::testing::Test {
  protected:
-  LevelSceneDailyGift() {
+  explicit LevelSceneDailyGift(
+      const nlohmann::json& configuration = Testing::PlayableConfiguration())
+      : game(configuration) {
     game.world.RegisterTemplate(LevelScene::kDailyBonusPopup, [](Engine::GameObject& root) {
       root.GetTransform().MakeRect();
       root.AddComponent<DailyBonusPopup>();
@@ -97,6 +100,38 @@ TEST_F(LevelSceneDailyGift, PaysTheDueDayOnceAndMovesTheCycleOnWhenTheGiftCloses
     game.world.Destroy(scene->GetGameObject());
     game.Step();
   }
+}
+
+// A player inside the rewarded-ad tutorial's band, with the screen's own tutorial pointing at a
+// button on the screen.
+class LevelSceneAdTutorial : public LevelSceneDailyGift {
+ protected:
+  LevelSceneAdTutorial() : LevelSceneDailyGift(Band()) {}
+  static nlohmann::json Band() {
+    auto configuration = Testing::PlayableConfiguration();
+    configuration["rewardedAdsTutorialStartLevel"] = 3;
+    configuration["rewardedAdTutorialEndLevel"] = 20;
+    return configuration;
+  }
+};
+
+TEST_F(LevelSceneAdTutorial, PointsAtTheAdsButtonOnceTodaysGiftIsTaken) {
+  game.Store().SetInt("next_level", 8);
+  ClaimedDaysAgo(0);
+  Start();
+  auto& root = scene->GetGameObject();
+  auto& tutorial =
+      game.world.CreateObject("AdTutorial", &root).AddComponent<Tutorials::RewardedAdTutorial>();
+  auto& button = game.world.CreateObject("AdsButton", &root);
+  button.GetTransform().MakeRect();
+  tutorial.button = button;
+  scene->rewardedAdTutorial = tutorial;
+  Wait(LevelScene::kDailyBonusDelaySeconds + 0.3);
+  EXPECT_EQ(Gift(), nullptr);
+  EXPECT_TRUE(tutorial.IsHighlighted());
+  EXPECT_TRUE(tutorial.ShownInCurrentSession);
+  game.world.Destroy(root);
+  game.Step();
 }
 
 }  // namespace

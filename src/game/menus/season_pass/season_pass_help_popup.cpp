@@ -4,7 +4,7 @@
 #include "engine/tween/tween.hpp"
 #include "game/core/sound/sound_manager.hpp"
 
-namespace Palvenor::Game::Popups {
+namespace Trellowin::Scripts::Game::Popups::SeasonPass {
 namespace {
 
 // A step pops in from a little smaller than its size.
@@ -26,4 +26,4 @@ Engine::Task<> SeasonPassHelpPopup::ShowSteps() {
   canBeClosed = true;
 }
 
-}  // namespace Palvenor::Game::Popups
+}  // namespace Trellowin::Scripts::Game::Popups::SeasonPass

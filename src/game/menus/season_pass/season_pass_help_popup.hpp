@@ -6,7 +6,10 @@
 
 #include "game/core/popup.hpp"
 
-namespace Palvenor::Game::Popups {
+namespace Trellowin::Scripts::Game::Popups::SeasonPass {
+
+namespace Core = Palvenor::Core;
+namespace Engine = Palvenor::Engine;
 
 class SeasonPassHelpPopup : public Core::Popup {
   LUMI_COMPONENT(SeasonPassHelpPopup)
@@ -32,4 +35,4 @@ class SeasonPassHelpPopup : public Core::Popup {
   void Start() override { ShowSteps().Forget(); }
 };
 
-}  // namespace Palvenor::Game::Popups
+}  // namespace Trellowin::Scripts::Game::Popups::SeasonPass

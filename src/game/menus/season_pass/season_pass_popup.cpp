@@ -21,6 +21,7 @@ namespace Palvenor::Game::Popups {
 namespace {
 
 using Common::SeasonPassManager;
+using Trellowin::Scripts::Game::Popups::SeasonPass::SeasonPassHelpPopup;
 
 const std::vector<Common::Configurations::SeasonPassStepConfiguration>& Steps() {
   return Common::PuzzleMatchManager::instance->gameConfig.SeasonPassConfiguration;

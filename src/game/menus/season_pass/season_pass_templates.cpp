@@ -23,6 +23,7 @@ namespace Palvenor::Game::Popups {
 namespace {
 
 using Engine::GameObject;
+using Trellowin::Scripts::Game::Popups::SeasonPass::SeasonPassHelpPopup;
 namespace palette = skin::palette;
 
 constexpr float kWindowWidth = 980;

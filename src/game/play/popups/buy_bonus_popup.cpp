@@ -28,11 +28,6 @@ DailyBonusType PrizeKind(BonusType type) {
   return DailyBonusType::LineBonus;
 }
 
-int ConfiguredFor(const std::map<BonusType, int>& table, BonusType type) {
-  const auto found = table.find(type);
-  return found == table.end() ? 0 : found->second;
-}
-
 }  // namespace
 
 void BuyBonusPopup::Start() {
@@ -61,10 +56,8 @@ void BuyBonusPopup::SetBonus(UI::BonusSelectionButton& button) {
   }
   if (auto* image = bonusImage.TryGet(); image && sprite) image->SetSprite(*sprite);
   const auto& config = PuzzleMatchManager::instance->gameConfig;
-  SetLabel(bonusAmountText,
-           fmt::format("{}", ConfiguredFor(config.ingameBonusAmount, button.bonusType)));
-  SetLabel(bonusCostText,
-           fmt::format("{}", ConfiguredFor(config.ingameBonusCost, button.bonusType)));
+  SetLabel(bonusAmountText, fmt::format("{}", config.ingameBonusAmount.at(button.bonusType)));
+  SetLabel(bonusCostText, fmt::format("{}", config.ingameBonusCost.at(button.bonusType)));
 }
 
 void BuyBonusPopup::OnBuyButtonPressed() {
@@ -85,8 +78,8 @@ Engine::Task<> BuyBonusPopup::Purchase() {
   Close();
 
   const auto& config = PuzzleMatchManager::instance->gameConfig;
-  const int pack = ConfiguredFor(config.ingameBonusAmount, type);
-  if (!PayForPack({key, owned, ConfiguredFor(config.ingameBonusCost, type), pack,
+  const int pack = config.ingameBonusAmount.at(type);
+  if (!PayForPack({key, owned, config.ingameBonusCost.at(type), pack,
                    Common::SinkResourceType::BonusBundle, PrizeKind(type)}))
     co_return;
   button->UpdateAmount(owned + pack);
