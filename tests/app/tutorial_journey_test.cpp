@@ -343,11 +343,15 @@ TEST_P(PreLevelTutorialJourney, FollowingTheArrowCompletesTheTutorialForGood) {
     EXPECT_EQ(player.Popup(), "WinStreakPopup");
     player.Tap("Close", 0.8);
   } else {
-    // The colour bomb's word comes second, once the first has had its time.
-    for (double waited = 0; waited < 12 && Covered(player); waited += 0.5) {
-      player.Wait(0.5);
-      if (waited == 6 && Covered(player)) player.Shot(name + "_step2");
-    }
+    // The colour bomb's word comes second, once the first has had its time: the colour bomb's
+    // start level lies before the bonuses open, so the first popup that shows them has it.
+    player.Wait(Game::Popups::BonusesTutorial::kStepSeconds + 0.5);
+    auto* bonuses = player.Find<Game::Popups::BonusesTutorial>();
+    ASSERT_TRUE(bonuses);
+    EXPECT_TRUE(bonuses->textLabelStep2->ActiveInHierarchy()) << name << ": no second step";
+    EXPECT_FALSE(bonuses->textLabelStep1->ActiveInHierarchy());
+    player.Shot(name + "_step2");
+    for (double waited = 0; waited < 12 && Covered(player); waited += 0.5) player.Wait(0.5);
   }
   EXPECT_FALSE(Covered(player)) << name;
   EXPECT_EQ(player.answer["store"].value(row.key, 0), 1) << name;
