@@ -16,8 +16,10 @@
 #include "engine/core/world.hpp"
 #include "game/board/game_board.hpp"
 #include "game/core/base_scene.hpp"
+#include "game/core/state_manager.hpp"
 #include "game/menus/tutorials/pre_level_tutorials.hpp"
 #include "game/player/puzzle_match_manager.hpp"
+#include "game/tutorials/level_tutorials.hpp"
 #include "game/tutorials/tutorial_base.hpp"
 #include "game/tutorials/tutorial_manager.hpp"
 #include "gift_claimed_today.hpp"
@@ -297,6 +299,64 @@ INSTANTIATE_TEST_SUITE_P(EveryTutorial, TutorialJourney,
                                               std::get<1>(info.param));
                          });
 
+// The colour bomb's booster tutorial is not in the shipped list; put first on the Cross
+// booster's level, it teaches the Cross: it grants and lifts the Cross booster, talks from the
+// middle and then from the top, and aims higher up the board, and the colour bomb boosters are
+// left alone.
+TEST(UnlistedTutorialJourney, TheColourBombBoosterTutorialTeachesTheCross) {
+  Engine::Testing::TempFolder folder;
+  const fs::path save = folder.Path() / "tutorial_progress.json";
+  constexpr int kCrossLevel = 21;
+  constexpr int kColorBombsOwned = 2;
+  Json seen = SeenTutorials(kCrossLevel);
+  seen["Tutorial_CrossHelperTutorial"] = "completed";
+  seen["num_boosters_3"] = kColorBombsOwned;
+  std::ofstream(save) << seen.dump();
+  HandFollower::OpenEveryLevel(folder.Path());
+  HandFollower player(save, 7);
+  player.Wait(2.5);
+  player.Tap("Play", 1);
+  player.Tap("Play", 2.5);
+  ASSERT_EQ(player.answer["state"], "gameplay");
+  TutorialManager& manager = *player.Manager();
+  ASSERT_EQ(manager.Running(), nullptr);
+
+  auto& object =
+      manager.GetWorld().CreateObject("ColorBombHelperTutorial", &manager.GetGameObject());
+  auto& tutorial = object.AddComponent<Game::Tutorials::ColorBombHelperTutorial>();
+  tutorial.TutorialKey = "ColorBombHelperTutorial";
+  tutorial.TutorialLevel = kCrossLevel;
+  manager.Tutorials.insert(manager.Tutorials.begin(), Engine::Ref<TutorialBase>(&tutorial));
+  auto* states = Game::StateManager::Instance.TryGet();
+  ASSERT_TRUE(states);
+  states->ChangeState(Game::StateManager::kLevels).Forget();
+  player.Wait(2);
+  states->ChangeState(Game::StateManager::kGameplay).Forget();
+  for (double waited = 0; waited < 10 && !player.Hand(); waited += 0.1) player.Wait(0.1);
+  ASSERT_EQ(manager.Running(), &tutorial);
+  player.Wait(0.8);
+  EXPECT_EQ(player.answer["store"].value("num_boosters_4", 0),
+            Game::Common::PuzzleMatchManager::instance->gameConfig.ingameBoosterAmount.at(
+                Game::Common::BoosterType::Cross));
+  EXPECT_TRUE(manager.MiddleCenter->ActiveInHierarchy());
+  player.Shot("ColorBombHelperTutorial_button");
+  player.Tap("Cross", 0.2);
+  ASSERT_TRUE(player.Board()->BoosterMode());
+  player.Wait(0.8);
+  EXPECT_TRUE(manager.TextTop->ActiveInHierarchy());
+  EXPECT_FALSE(manager.MiddleCenter->ActiveInHierarchy());
+  player.Shot("ColorBombHelperTutorial_target");
+  ASSERT_TRUE(player.Hand());
+  const int width = player.Board()->level.width;
+  const int target = player.CellAt(player.Hand()->GetTransform().Position());
+  EXPECT_EQ(target, 4 + 2 * width) << "the hand aims at (4, 2)";
+  player.TapCell(target);
+  for (double waited = 0; waited < 5 && manager.Running(); waited += 0.1) player.Wait(0.1);
+
+  EXPECT_EQ(player.answer["store"].value("Tutorial_ColorBombHelperTutorial", ""), "completed");
+  EXPECT_EQ(player.answer["store"].value("num_boosters_3", 0), kColorBombsOwned);
+}
+
 // The pre-level popup's tutorials, on the first popup of the level where they come: the bonuses
 // one is timed, the win streak's waits for a tap on the button its arrow points at.
 struct PreLevelRow {
@@ -343,11 +403,15 @@ TEST_P(PreLevelTutorialJourney, FollowingTheArrowCompletesTheTutorialForGood) {
     EXPECT_EQ(player.Popup(), "WinStreakPopup");
     player.Tap("Close", 0.8);
   } else {
-    // The colour bomb's word comes second, once the first has had its time.
-    for (double waited = 0; waited < 12 && Covered(player); waited += 0.5) {
-      player.Wait(0.5);
-      if (waited == 6 && Covered(player)) player.Shot(name + "_step2");
-    }
+    // The colour bomb's word comes second, once the first has had its time: the colour bomb's
+    // start level lies before the bonuses open, so the first popup that shows them has it.
+    player.Wait(Game::Popups::BonusesTutorial::kStepSeconds + 0.5);
+    auto* bonuses = player.Find<Game::Popups::BonusesTutorial>();
+    ASSERT_TRUE(bonuses);
+    EXPECT_TRUE(bonuses->textLabelStep2->ActiveInHierarchy()) << name << ": no second step";
+    EXPECT_FALSE(bonuses->textLabelStep1->ActiveInHierarchy());
+    player.Shot(name + "_step2");
+    for (double waited = 0; waited < 12 && Covered(player); waited += 0.5) player.Wait(0.5);
   }
   EXPECT_FALSE(Covered(player)) << name;
   EXPECT_EQ(player.answer["store"].value(row.key, 0), 1) << name;

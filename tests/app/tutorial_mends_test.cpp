@@ -1,11 +1,13 @@
 // What a tutorial does when its level gets in its way: a named cell with nothing to lift is
 // passed over, leaving or restarting the level ends the run and takes back all it showed and
 // lifted (and the next run starts clean), and a booster step whose button is not on the screen
-// is passed over. A small board in the real game, a tutorial made of one table of steps.
+// is passed over; and when a demonstration of a swap ends. A small board in the real game, a
+// tutorial made of one table of steps.
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "board_tools_fixture.hpp"
 #include "engine/core/services.hpp"
@@ -162,6 +164,60 @@ TEST_F(TutorialMendsTest, ARunEndsCleanWhateverTheLevelDoes) {
       ExpectTidy();
     }
     EXPECT_EQ(tutorial->IsCompleted(), c.completes);
+  }
+}
+
+// A demonstration reads its flag and its timeout only as a cycle of the hand begins: any move
+// ends it within a cycle, one that forgets earlier moves is not ended by them, and one with a
+// timeout ends on its own once the cycle that began at its time is over.
+TEST_F(TutorialMendsTest, ADemonstrationEndsByAMoveOrItsTimeoutAsACycleBegins) {
+  struct Case {
+    const char* name;
+    bool movedBefore;
+    bool forgetsEarlierMoves;
+    std::optional<double> timeout;
+    // When the player moves, if at all, and the window in which the step ends.
+    std::optional<double> moveAt;
+    double notDoneAt, doneBy;
+  };
+  const Case cases[] = {
+      {"any move, within a cycle", false, false, std::nullopt, 1.2, 1.8, 2.3},
+      {"an earlier move ends it at once", true, false, std::nullopt, std::nullopt, 0, 0.1},
+      {"an earlier move forgotten, the timeout ends it", true, true, 2, std::nullopt, 1.9, 3.3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::Prefs().DeleteKey(tutorial->StoreKey());
+    // The earlier move is made during a step before the demonstration, as the handler a step
+    // before it attached would record it.
+    tutorial->table = {PauseStep{}, SwapStep{.text = kSay,
+                                             .raised = {PieceAt(0, 0), PieceAt(1, 0)},
+                                             .handFrom = {0, 0},
+                                             .handTo = {1, 0},
+                                             .clearMoveFlag = c.forgetsEarlierMoves,
+                                             .attachTurnHandler = true,
+                                             .timeout = c.timeout,
+                                             .end = {EndItem::HideHand, EndItem::Complete}}};
+    auto run = tutorial->Run(*manager);
+    if (c.movedBefore) tutorial->OnTurn();
+    game.Wait(TutorialBase::kPauseSeconds + 0.05);
+    double at = 0;
+    const auto waitUntil = [&](double t) {
+      game.Wait(t - at);
+      at = t;
+    };
+    if (c.moveAt) {
+      waitUntil(*c.moveAt);
+      board->OnTurn.Invoke();
+    }
+    if (c.notDoneAt > 0) {
+      waitUntil(c.notDoneAt);
+      EXPECT_FALSE(run.IsDone());
+    }
+    waitUntil(c.doneBy);
+    EXPECT_TRUE(run.IsDone());
+    EXPECT_TRUE(tutorial->IsCompleted());
+    ExpectTidy();
   }
 }
 

@@ -75,22 +75,4 @@ inline constexpr Translations AimCross{
     "Нажми на камень, чтобы очистить его ряд и столбец!",
     "¡Toca una gema para vaciar su fila y su columna!"};
 
-// The bonuses and win-streak tutorials of the pre-level popup.
-inline constexpr Translations BonusesIntro{
-    "Pick bonuses before a level: they start on the board! Here are some to try.",
-    "Choisis des bonus avant un niveau : ils arrivent sur le plateau ! En voici à essayer.",
-    "Wähle vor einem Level Boni: Sie liegen gleich auf dem Brett! Hier sind welche zum Testen.",
-    "Выбирай бонусы перед уровнем: они появятся на поле! Вот несколько на пробу.",
-    "¡Elige bonus antes de un nivel: empiezan en el tablero! Aquí tienes algunos."};
-inline constexpr Translations ColorBombBonusIntro{
-    "The colour bomb bonus is yours too!", "Le bonus bombe de couleur est à toi aussi !",
-    "Der Farbbomben-Bonus gehört auch dir!", "Бонус «цветная бомба» тоже твой!",
-    "¡El bonus de bomba de color también es tuyo!"};
-inline constexpr Translations WinStreakIntro{
-    "Win levels in a row for free bonuses! Tap here to learn more.",
-    "Gagne des niveaux d'affilée pour des bonus gratuits ! Touche ici pour en savoir plus.",
-    "Gewinne Level hintereinander für Gratis-Boni! Tippe hier für mehr.",
-    "Побеждай подряд и получай бонусы бесплатно! Нажми, чтобы узнать больше.",
-    "¡Gana niveles seguidos para conseguir bonus gratis! Toca aquí para saber más."};
-
 }  // namespace Palvenor::Game::Tutorials::texts
