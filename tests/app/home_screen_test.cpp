@@ -195,7 +195,6 @@ TEST(HomeScreenApp, TheCoinCounterGroupsThousandsAndFollowsTheWallet) {
   EXPECT_TRUE(menu.HasText("350"));
 
   using Game::SystemLanguage;
-  using Game::UI::BuyCoinsBar;
   struct Case {
     int value;
     SystemLanguage language;
@@ -208,7 +207,7 @@ TEST(HomeScreenApp, TheCoinCounterGroupsThousandsAndFollowsTheWallet) {
                         {12345, SystemLanguage::Russian, "12\u00a0345"},
                         {-4500, SystemLanguage::Spanish, "-4.500"}};
   for (const Case& c : cases)
-    EXPECT_EQ(BuyCoinsBar::FormatWholeNumber(c.value, c.language), c.text) << c.value;
+    EXPECT_EQ(Game::TranslatedText::FormatWholeNumber(c.value, c.language), c.text) << c.value;
 }
 
 // Pictures for a look by eye, in the test's folder: every screen fits its text in every

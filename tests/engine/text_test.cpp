@@ -274,6 +274,9 @@ TEST(Text, MeasuresAndReportsClippingWithoutARasteriser) {
   auto& label = object.AddComponent<Text>("Hello");
   label.Style().fontSize = 20;
   EXPECT_EQ(label.PreferredSize(), glm::vec2(50, 20));
+  label.Style().horizontal = HorizontalAlign::Center;
+  label.Style().vertical = VerticalAlign::Middle;
+  EXPECT_EQ(label.PreferredSize(), glm::vec2(50, 20)) << "centred, it asks for the same size";
   EXPECT_FALSE(label.IsClipped());
 
   label.SetText("Hello wonderful world");

@@ -36,11 +36,17 @@ void Canvas::Awake() {
   if (auto* render = GetWorld().GetSystem<RenderSystem>()) render->AddCanvas(*this);
 }
 
+float Canvas::ScaleFactorFor(ImageSize output) const {
+  const float logWidth =
+      std::log2(static_cast<float>(std::max(1, output.width)) / referenceResolution.x);
+  const float logHeight =
+      std::log2(static_cast<float>(std::max(1, output.height)) / referenceResolution.y);
+  return std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);
+}
+
 void Canvas::Fit(ImageSize output) {
   float w = std::max(1, output.width), h = std::max(1, output.height);
-  float logWidth = std::log2(w / referenceResolution.x);
-  float logHeight = std::log2(h / referenceResolution.y);
-  scaleFactor_ = std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);
+  scaleFactor_ = ScaleFactorFor(output);
   Transform& t = GetTransform();
   t.SetPivot({0.5f, 0.5f});
   t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});

@@ -258,6 +258,10 @@ glm::vec2 TextBlock::PreferredSize(float width, float pixelScale, FontFace& face
   if (style.bestFit) measured.fontSize = style.maxSize;
   measured.overflow = VerticalOverflow::Overflow;
   measured.wrap = false;
+  // From the box's top left: centred in an unbounded box, a text's edges would lie so far out
+  // that their difference is lost to the floats' precision.
+  measured.horizontal = HorizontalAlign::Left;
+  measured.vertical = VerticalAlign::Top;
   LayoutText(Styled(), measured, face, {0, 0, kUnbounded, kUnbounded}, pixelScale, scratch_);
   preferred_.x = scratch_.bounds.width;
   measured.wrap = style.wrap;

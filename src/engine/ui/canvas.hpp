@@ -26,6 +26,8 @@ class Canvas : public Component {
   bool IsRootCanvas() const;
   // Reference units per output pixel scale.
   float ScaleFactor() const { return scaleFactor_; }
+  // The scale that Fit gives the canvas on an output of that size.
+  float ScaleFactorFor(ImageSize output) const;
   // Sizes and places the root canvas for an output; the render system calls it before layout.
   void Fit(ImageSize output);
 

@@ -39,9 +39,9 @@ inline constexpr Translations ConsentBody{
     "Bevor du spielst, lies bitte unsere Nutzungsbedingungen und die Datenschutzerklärung.",
     "Перед игрой прочитайте, пожалуйста, условия использования и политику конфиденциальности.",
     "Antes de jugar, lee nuestras condiciones de uso y la política de privacidad."};
-inline constexpr Translations ConsentLink{
-    "Terms and Privacy", "Conditions et confidentialité", "Bedingungen und Datenschutz",
-    "Условия и конфиденциальность", "Condiciones y privacidad"};
+inline constexpr Translations ConsentLink{"Terms and Privacy", "Conditions et vie privée",
+                                          "AGB und Datenschutz", "Условия и приватность",
+                                          "Condiciones y privacidad"};
 inline constexpr Translations ConsentAgree{"I agree", "J'accepte", "Ich stimme zu", "Я согласен",
                                            "Acepto"};
 inline constexpr Translations Continue{"Continue", "Continuer", "Weiter", "Продолжить",
@@ -74,7 +74,7 @@ inline constexpr Translations AwardBody{
     "¡Cada movimiento restante se convierte en una joya extra!"};
 
 // The level-play screen.
-inline constexpr Translations Moves{"Moves", "Coups", "Züge", "Ходы", "Movimientos"};
+inline constexpr Translations Moves{"Moves", "Coups", "Züge", "Ходы", "Jugadas"};
 inline constexpr Translations Time{"Time", "Temps", "Zeit", "Время", "Tiempo"};
 inline constexpr Translations Score{"Score", "Score", "Punkte", "Очки", "Puntos"};
 // "{0}" is the level's number.
@@ -136,14 +136,13 @@ inline constexpr Translations RatePlea{
 inline constexpr Translations Rate{"Rate", "Noter", "Bewerten", "Оценить", "Valorar"};
 
 // The end of a level: out of moves, lost and won.
-inline constexpr Translations OutOfMovesTitle{"Out of moves!", "Plus de coups !",
-                                              "Keine Züge mehr!", "Ходы закончились!",
-                                              "¡Sin movimientos!"};
+inline constexpr Translations OutOfMovesTitle{
+    "Out of moves!", "Plus de coups !", "Keine Züge mehr!", "Ходы закончились!", "¡Sin jugadas!"};
 inline constexpr Translations OutOfMovesOffer{
     "So close! Play on with extra moves:", "Si près du but ! Continue avec des coups en plus :",
     "So knapp! Spiel weiter mit Extrazügen:", "Совсем чуть-чуть! Продолжайте с новыми ходами:",
-    "¡Casi lo logras! Sigue con movimientos extra:"};
-inline constexpr Translations ExtraMovesLabel{"moves", "coups", "Züge", "ходов", "movimientos"};
+    "¡Casi lo logras! Sigue con jugadas extra:"};
+inline constexpr Translations ExtraMovesLabel{"moves", "coups", "Züge", "ходов", "jugadas"};
 inline constexpr Translations WatchAd{"Watch a video", "Voir une vidéo", "Video ansehen",
                                       "Смотреть видео", "Ver un vídeo"};
 inline constexpr Translations LevelFailed{"Level failed", "Niveau échoué", "Level verloren",

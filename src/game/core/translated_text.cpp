@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
 
 #include "engine/core/world.hpp"
 #include "engine/scene/game_object.hpp"
@@ -148,6 +149,21 @@ constexpr std::array kLanguageCodes{
     LanguageCode{"de", SystemLanguage::German},  LanguageCode{"ru", SystemLanguage::Russian},
     LanguageCode{"es", SystemLanguage::Spanish}, LanguageCode{"uk", SystemLanguage::Ukrainian}};
 
+constexpr int kGroupDigits = 3;
+
+std::string_view GroupSeparator(SystemLanguage language) {
+  switch (language) {
+    case SystemLanguage::German:
+    case SystemLanguage::Spanish:
+      return ".";
+    case SystemLanguage::French:
+    case SystemLanguage::Russian:
+      return "\u00a0";
+    default:
+      return ",";
+  }
+}
+
 // "fr", "fr-FR" or "FR_fr" all name French.
 std::string PrimaryCode(const std::string& tag) {
   std::string code = tag.substr(0, tag.find_first_of("-_"));
@@ -202,6 +218,17 @@ TimerFormats TranslatedText::GetTimerFormats() {
     default:
       return {"{0}d ", "{0}h"};
   }
+}
+
+std::string TranslatedText::FormatWholeNumber(int value, SystemLanguage language) {
+  const std::string digits = std::to_string(std::llabs(static_cast<long long>(value)));
+  const std::string_view separator = GroupSeparator(language);
+  std::string text = value < 0 ? "-" : "";
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % kGroupDigits == 0) text += separator;
+    text += digits[i];
+  }
+  return text;
 }
 
 void TranslatedText::SetTranslations(const Translations& texts) {

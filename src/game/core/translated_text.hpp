@@ -62,6 +62,10 @@ class TranslatedText final : public Engine::Component {
   // reads English), Latin for every other language.
   static TimerFormats GetTimerFormats();
 
+  // A whole number with its thousands grouped as the language writes them: 12,345 in English,
+  // 12.345 in German and Spanish, with a no-break space in French and Russian.
+  static std::string FormatWholeNumber(int value, SystemLanguage language = GetLanguage());
+
   // The built-in texts, in the device language at the moment of the call.
   static std::string GetMalletText();
   static std::string GetMalletTitleText();

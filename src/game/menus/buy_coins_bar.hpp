@@ -2,8 +2,6 @@
 // The menu's coin counter: the wallet's balance with the thousands grouped as the player's
 // language writes them, following every change for as long as the counter lives.
 
-#include <string>
-
 #include "engine/scene/component.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/translated_text.hpp"
@@ -16,10 +14,6 @@ class BuyCoinsBar : public Engine::Component {
   Engine::Ref<Engine::Text> numCoinsText;
 
   void OnCoinsChanged(int coins);
-
-  // A whole number with its thousands grouped: 12,345 in English, 12.345 in German and
-  // Spanish, with a no-break space in French and Russian.
-  static std::string FormatWholeNumber(int value, SystemLanguage language);
 
  protected:
   void Start() override;

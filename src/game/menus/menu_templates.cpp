@@ -50,6 +50,7 @@ constexpr float kLogoTop = 262;
 constexpr float kLogoHeight = 260;
 constexpr float kColumnsTop = 540;
 constexpr float kColumnWidth = 200;
+constexpr float kRushPanelWidth = 1080 - 2 * kEdge - 2 * kColumnWidth;
 constexpr float kSideButtonSize = 160;
 constexpr float kSideCaptionSize = 38;
 constexpr float kSideSpacing = 70;  // room for the caption under each button
@@ -108,13 +109,13 @@ void Logo(GameObject& page) {
 void RushPanel(GameObject& page, MenuSceneHomeScreen& home) {
   auto& panel = skin::Node(page, "BonusRush");
   auto& t = panel.GetTransform();
-  t.SetAnchors({0, 1}, {1, 1});
+  // As wide as between the side columns of a phone, also on a tablet's wider canvas.
+  t.SetAnchors({0.5f, 1}, {0.5f, 1});
   t.SetPivot({0.5f, 1});
-  t.SetSizeDelta({-2 * kEdge - 2 * kColumnWidth, kRushPanelHeight});
+  t.SetSizeDelta({kRushPanelWidth, kRushPanelHeight});
   t.SetAnchoredPosition({0, -kRushPanelTop});
   Tag(panel, "Ui/ButtonPurple").raycastTarget = true;
-  auto& button = panel.AddComponent<Engine::Button>();
-  skin::OnClick(button, home, &MenuSceneHomeScreen::OnBonusRushPanelTap);
+  skin::OnClick(skin::ClickingButton(panel), home, &MenuSceneHomeScreen::OnBonusRushPanelTap);
   auto& icon = skin::Picture(panel, "Icon", "Home/Rush", {110, 110});
   Place(icon.GetGameObject(), {0, 0.5f}, {40, 4});
   auto bar = skin::ProgressBar(panel, "Bar", {300, 40});

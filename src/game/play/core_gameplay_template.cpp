@@ -51,6 +51,8 @@ constexpr glm::vec2 kPanelSize{710, 240};
 constexpr glm::vec2 kPillAt{690, 92};
 constexpr glm::vec2 kPillSize{390, 100};
 constexpr float kPillTextSize = 50;
+constexpr glm::vec2 kPillCaptionSize{350, 80};
+constexpr float kPillWordGap = 14;
 constexpr float kGoalSpacing = 14;
 constexpr float kGoalsTopPadding = 46;
 constexpr glm::vec2 kScoreOnlyIconSize{120, 120};
@@ -111,7 +113,7 @@ void BuildMovesBubble(GameObject& hud, GameUi& ui) {
   // High enough that the tails of its letters clear the count below.
   title.GetTransform().SetAnchoredPosition({0, 72});
   ui.limitTitleText = skin::Label(title, "Text", Tr(texts::Moves), kMovesTitleSize);
-  // One word on one line: a long one ("Movimientos") shrinks rather than breaking.
+  // One word on one line: a long one shrinks rather than breaking.
   ui.limitTitleText->Style().wrap = false;
   ui.limitTitleText->Style().minSize = kMovesTitleMinSize;
   auto& moves = skin::Node(bubble.GetGameObject(), "Limit", {210, 130});
@@ -159,18 +161,23 @@ void BuildGoalsPanel(GameObject& hud, GameUi& ui) {
   ui.goalGroup = group;
   ui.goalPrefab = kGoalWidgetTemplate;
   BuildScoreItems(panel, ui);
+}
 
+void BuildLevelPill(GameObject& hud, GameUi& ui) {
   auto& pill = Placed(hud, "LevelPill", kPillAt, kPillSize, kHudSize);
   auto& face = pill.AddComponent<Engine::Image>("Ui/ButtonPurple");
   face.type = Engine::Image::Type::Sliced;
   face.raycastTarget = false;
-  auto& word = skin::Node(pill, "Word", {230, 80});
-  word.GetTransform().SetAnchoredPosition({-52, 4});
-  AlignedLabel(word, "Text", TranslatedText::GetLevelText(), kPillTextSize,
-               Engine::HorizontalAlign::Right);
-  auto& number = skin::Node(pill, "Number", {130, 80});
-  number.GetTransform().SetAnchoredPosition({146, 4});
-  ui.levelText = AlignedLabel(number, "Text", "1", kPillTextSize, Engine::HorizontalAlign::Left);
+  // The word and the number, each as wide as it reads, centred together on the pill.
+  auto& caption = skin::Node(pill, "Caption", kPillCaptionSize);
+  caption.GetTransform().SetAnchoredPosition({0, 4});
+  auto& row = skin::CentredRow(caption, kPillWordGap);
+  row.controlChildWidth = row.controlChildHeight = row.childForceExpandHeight = true;
+  auto& word = skin::Label(caption, "Word", TranslatedText::GetLevelText(), kPillTextSize);
+  auto& number = skin::Label(caption, "Number", "1", kPillTextSize);
+  // Each is as wide as it reads on one line.
+  word.Style().wrap = number.Style().wrap = false;
+  ui.levelText = number;
 }
 
 ProgressStar& BuildStar(GameObject& bar, std::string name) {
@@ -202,6 +209,7 @@ GameUi& BuildHud(GameObject& area) {
   auto& ui = area.AddComponent<GameUi>();
   BuildMovesBubble(area, ui);
   BuildGoalsPanel(area, ui);
+  BuildLevelPill(area, ui);
   BuildScoreBar(area, ui);
   return ui;
 }

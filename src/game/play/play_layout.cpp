@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/world.hpp"
+#include "engine/ui/canvas.hpp"
 #include "game/board/game_board.hpp"
 
 namespace Palvenor::Game {
@@ -29,11 +30,10 @@ void Place(Engine::GameObject* area, const Band& band, float width, float height
 
 }  // namespace
 
-PlayBands LayOutBands(Engine::ImageSize screen, glm::vec4 safeArea, float cameraHalfHeight,
-                      float boardTop, float boardBottom, float hudHeight, float boosterHeight) {
-  const float pixelsWide = static_cast<float>(std::max(1, screen.width));
+PlayBands LayOutBands(Engine::ImageSize screen, glm::vec4 safeArea, float unitsPerPixel,
+                      float cameraHalfHeight, float boardTop, float boardBottom, float hudHeight,
+                      float boosterHeight) {
   const float pixelsHigh = static_cast<float>(std::max(1, screen.height));
-  const float unitsPerPixel = PlayLayout::kCanvasWidth / pixelsWide;
   const float canvasHigh = pixelsHigh * unitsPerPixel;
   const float unitsPerWorld = canvasHigh / (2 * std::max(cameraHalfHeight, 1.0f));
   const float safeTop = canvasHigh / 2 - safeArea.y * unitsPerPixel;
@@ -49,11 +49,14 @@ void PlayLayout::Apply() {
   const auto* device = GetWorld().Services().device;
   if (!camera || !device) return;
   const Engine::ImageSize screen = device->ScreenSize();
+  const auto* canvas = GetComponent<Engine::Canvas>();
+  const float unitsPerPixel = canvas ? 1 / canvas->ScaleFactorFor(screen)
+                                     : kCanvasWidth / static_cast<float>(std::max(1, screen.width));
   const float centre = shown->boardCenter ? shown->boardCenter->GetTransform().Position().y : 0;
   const float half = shown->tileH * static_cast<float>(shown->gameConfig.maxFieldSize) / 2 +
                      shown->fit.frameOutset;
-  bands_ = LayOutBands(screen, device->SafeArea(), camera->orthographicSize, centre + half,
-                       centre - half, kHudHeight, kBoosterHeight);
+  bands_ = LayOutBands(screen, device->SafeArea(), unitsPerPixel, camera->orthographicSize,
+                       centre + half, centre - half, kHudHeight, kBoosterHeight);
   Place(hudArea.TryGet(), bands_.hud, kCanvasWidth, kHudHeight);
   Place(boosterArea.TryGet(), bands_.booster, kCanvasWidth, kBoosterHeight);
 }

@@ -31,10 +31,12 @@ struct PlayBands {
 };
 
 // The bands of a screen: its size and safe area in pixels (x, y from the top left, width,
-// height), the camera's half height and the widest board's top and bottom in world units, the
-// camera at 0, and the heights the HUD and the booster bar are drawn at.
-PlayBands LayOutBands(Engine::ImageSize screen, glm::vec4 safeArea, float cameraHalfHeight,
-                      float boardTop, float boardBottom, float hudHeight, float boosterHeight);
+// height), the canvas units a pixel spans (a tablet's canvas keeps the reference height, a
+// phone's the reference width), the camera's half height and the widest board's top and bottom
+// in world units, the camera at 0, and the heights the HUD and the booster bar are drawn at.
+PlayBands LayOutBands(Engine::ImageSize screen, glm::vec4 safeArea, float unitsPerPixel,
+                      float cameraHalfHeight, float boardTop, float boardBottom, float hudHeight,
+                      float boosterHeight);
 
 // Keeps the HUD and booster areas in their bands as the screen or the board's camera changes.
 class PlayLayout : public Engine::Component {
@@ -42,7 +44,7 @@ class PlayLayout : public Engine::Component {
  public:
   static constexpr float kHudHeight = 470;
   static constexpr float kBoosterHeight = 330;
-  // The canvas's width in units; its height follows the screen.
+  // The width the HUD and the booster bar are drawn at, that of the reference canvas.
   static constexpr float kCanvasWidth = 1080;
 
   Engine::Ref<Common::GameBoard> board;

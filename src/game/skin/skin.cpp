@@ -56,15 +56,14 @@ Image& Sliced(GameObject& object, std::string sprite, float artScale = 1) {
   return image;
 }
 
-// A game button that answers every tap with the button sound.
+}  // namespace
+
 Core::AnimatedButton& ClickingButton(GameObject& node) {
   auto& button = node.AddComponent<Core::AnimatedButton>();
   auto& sound = node.AddComponent<Core::PlaySound>();
   button.onClick.AddPersistent(sound, &Core::PlaySound::Play, std::string(kButtonSound));
   return button;
 }
-
-}  // namespace
 
 GameObject& Node(GameObject& parent, std::string name, glm::vec2 size) {
   auto& node = parent.GetWorld().CreateObject(std::move(name), &parent);
@@ -198,6 +197,9 @@ Engine::Toggle& Checkbox(GameObject& parent, std::string name, std::string_view 
   toggle.targetGraphic = &frame;
   toggle.checkmark = tick.GetGameObject();
   toggle.SetIsOnWithoutNotify(false);
+  // A tap on the box clicks as a button's does.
+  auto& sound = row.AddComponent<Core::PlaySound>();
+  toggle.onValueChanged.AddPersistent(sound, &Core::PlaySound::Play, std::string(kButtonSound));
   return toggle;
 }
 

@@ -103,6 +103,9 @@ Engine::Image& Glow(Engine::GameObject& parent, std::string name, glm::vec2 size
 // twinkles about them.
 Engine::GameObject& CrystalCluster(Engine::GameObject& parent, glm::vec2 crystalSize);
 
+// Makes the object a button that squashes and clicks when tapped, as every button of the kit.
+Core::AnimatedButton& ClickingButton(Engine::GameObject& node);
+
 // Binds a button to a member of a component, so copies of the template bind their own copy.
 template <class C, class R>
 void OnClick(Engine::Button& button, C& target, R (C::*method)()) {

@@ -16,7 +16,7 @@ inline constexpr Translations Goals{"Reach these goals before your moves run out
                                     "Atteins ces objectifs avant la fin de tes coups.",
                                     "Erreiche diese Ziele, bevor dir die Züge ausgehen.",
                                     "Выполни эти цели, пока не закончились ходы.",
-                                    "Cumple estos objetivos antes de quedarte sin movimientos."};
+                                    "Cumple estos objetivos antes de quedarte sin jugadas."};
 
 inline constexpr Translations MakeStriped{
     "Line up four gems to make a striped gem!", "Aligne quatre gemmes pour créer une gemme rayée !",

@@ -1,10 +1,12 @@
 // The HUD, the board and the booster row share the screen without overlapping, on screens
-// from 3:4 to 9:21 and with notches and home bars taking their share.
+// from 3:4 to 9:21, on canvases that keep the reference width or (a tablet's) its height, and
+// with notches and home bars taking their share.
 
 #include "game/play/play_layout.hpp"
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/canvas.hpp"
 #include "game/board/game_board.hpp"
 
 namespace Palvenor::Game {
@@ -14,10 +16,12 @@ TEST(PlayLayout, HudBoardAndBoosterRowNeverOverlap) {
   struct Case {
     Engine::ImageSize screen;
     float insetTop, insetBottom;  // pixels
+    float match = 0;              // the canvas's match of width (0) or height (1)
   };
   const Case cases[] = {
-      {{1440, 1920}, 0, 0},   {{1440, 1920}, 60, 40}, {{1080, 1920}, 0, 0},
-      {{1080, 1920}, 90, 60}, {{1080, 2520}, 0, 0},   {{1080, 2520}, 140, 100},
+      {{1440, 1920}, 0, 0},    {{1440, 1920}, 60, 40},    {{1080, 1920}, 0, 0},
+      {{1080, 1920}, 90, 60},  {{1080, 2520}, 0, 0},      {{1080, 2520}, 140, 100},
+      {{1536, 2048}, 0, 0, 1}, {{1536, 2048}, 40, 40, 1},
   };
   // The board's own fit: nine cells of 112, the frame, and its bands.
   Common::GameBoard board;
@@ -32,9 +36,12 @@ TEST(PlayLayout, HudBoardAndBoosterRowNeverOverlap) {
     const float half_height = board.FitCamera(c.screen);
     const glm::vec4 safe{0, c.insetTop, c.screen.width,
                          c.screen.height - c.insetTop - c.insetBottom};
-    const PlayBands bands = LayOutBands(c.screen, safe, half_height, centre + half, centre - half,
-                                        PlayLayout::kHudHeight, PlayLayout::kBoosterHeight);
-    const float unitsPerPixel = PlayLayout::kCanvasWidth / c.screen.width;
+    Engine::Canvas canvas;
+    canvas.matchWidthOrHeight = c.match;
+    const float unitsPerPixel = 1 / canvas.ScaleFactorFor(c.screen);
+    const PlayBands bands =
+        LayOutBands(c.screen, safe, unitsPerPixel, half_height, centre + half, centre - half,
+                    PlayLayout::kHudHeight, PlayLayout::kBoosterHeight);
     const float canvasHigh = c.screen.height * unitsPerPixel;
     const float unitsPerWorld = canvasHigh / (2 * half_height);
     const auto label = ::testing::PrintToString(c.screen.width) + "x" +

@@ -8,8 +8,8 @@ namespace Palvenor::Game::texts::rush {
 inline constexpr Translations Title{"Bonus Rush", "Ruée bonus", "Bonusjagd", "Бонус-гонка",
                                     "Fiebre de bonos"};
 inline constexpr Translations Rewards{"Rush Prizes", "Prix", "Preise", "Призы", "Premios"};
-inline constexpr Translations StepStriped{"Make striped gems", "Créez des gemmes rayées",
-                                          "Mach gestreifte Steine", "Делайте полосатые",
+inline constexpr Translations StepStriped{"Make striped gems", "Des gemmes rayées",
+                                          "Gestreifte Steine", "Делайте полосатые",
                                           "Haz gemas rayadas"};
 inline constexpr Translations StepWin{"Win the level", "Gagnez le niveau", "Gewinne das Level",
                                       "Пройдите уровень", "Gana el nivel"};

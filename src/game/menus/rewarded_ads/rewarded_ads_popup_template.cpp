@@ -9,6 +9,7 @@
 #include "game/menus/rewarded_ads/rewarded_ads_popup.hpp"
 #include "game/menus/rewarded_ads/rewarded_ads_texts.hpp"
 #include "game/model/reward_popup_item.hpp"
+#include "game/play/popups/end_popup_parts.hpp"
 #include "game/player/puzzle_match_manager.hpp"
 #include "game/player/rewarded_ads_system.hpp"
 #include "game/skin/motion.hpp"
@@ -115,11 +116,10 @@ void Progress(skin::Dialog& dialog, RewardedAdsPopup& popup) {
 
 void PlayArea(skin::Dialog& dialog, RewardedAdsPopup& popup) {
   auto& area = skin::Node(dialog.Body(), "PlayArea", {skin::kMainButtonWidth, kButtonRowHeight});
-  auto& play = skin::PillButton(area, "WatchAd", Tr(texts::ads::Watch), skin::Tone::Green);
+  auto& play =
+      Popups::IconPill(area, "WatchAd", "Ads/Play", Tr(texts::ads::Watch), skin::Tone::Green,
+                       {skin::kMainButtonWidth, skin::kMainButtonHeight});
   skin::OnClick(play, popup, &RewardedAdsPopup::ShowAd);
-  auto& playIcon = skin::Picture(play.GetGameObject(), "PlayIcon", "Ads/Play", {70, 70});
-  playIcon.GetTransform().SetAnchors({0, 0.5f}, {0, 0.5f});
-  playIcon.GetTransform().SetAnchoredPosition({64, 6});
   popup.playAdsButton = play.GetGameObject();
 
   auto& loading = skin::Node(area, "Loading", {skin::kMainButtonWidth + 120, kButtonRowHeight});

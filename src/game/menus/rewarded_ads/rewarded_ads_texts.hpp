@@ -8,11 +8,11 @@ namespace Palvenor::Game::texts::ads {
 inline constexpr Translations Caption{"Free", "Gratuit", "Gratis", "Даром", "Gratis"};
 inline constexpr Translations Title{"Free Gifts", "Cadeaux", "Geschenke", "Подарки", "Regalos"};
 inline constexpr Translations Explain{
-    "Watch a short video, take a gift!\nThree gifts a day, new ones tomorrow.",
-    "Regardez une courte vidéo, prenez un cadeau !\nTrois cadeaux par jour, d'autres demain.",
-    "Sieh ein kurzes Video, nimm ein Geschenk!\nDrei am Tag, morgen gibt es neue.",
-    "Посмотрите видео и заберите подарок!\nТри подарка в день, завтра новые.",
-    "¡Mira un vídeo corto y llévate un regalo!\nTres al día, mañana habrá más."};
+    "Watch a short video, take a gift! Three gifts a day, new ones tomorrow.",
+    "Regardez une courte vidéo, prenez un cadeau ! Trois cadeaux par jour, d'autres demain.",
+    "Sieh ein kurzes Video, nimm ein Geschenk! Drei am Tag, morgen gibt es neue.",
+    "Посмотрите видео и заберите подарок! Три подарка в день, завтра новые.",
+    "¡Mira un vídeo corto y llévate un regalo! Tres al día, mañana habrá más."};
 inline constexpr Translations Watch{"Watch", "Regarder", "Ansehen", "Смотреть", "Ver"};
 inline constexpr Translations Loading{"Loading a video…", "Chargement d'une vidéo…",
                                       "Video wird geladen…", "Загружаем видео…",

@@ -23,30 +23,6 @@ void Play(std::string_view sound) {
   if (auto* sounds = Core::SoundManager::instance.TryGet()) sounds->PlaySound(sound);
 }
 
-// The balance with the player's thousands separator: 1,250 or 1 250 or 1.250.
-std::string Grouped(int amount) {
-  std::string_view separator = ",";
-  switch (TranslatedText::GetLanguage()) {
-    case SystemLanguage::French:
-    case SystemLanguage::Russian:
-      separator = "\u00A0";
-      break;
-    case SystemLanguage::German:
-    case SystemLanguage::Spanish:
-      separator = ".";
-      break;
-    default:
-      break;
-  }
-  const std::string digits = std::to_string(std::abs(static_cast<long long>(amount)));
-  std::string out = amount < 0 ? "-" : "";
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += separator;
-    out += digits[i];
-  }
-  return out;
-}
-
 }  // namespace
 
 int NoMovesOrTimePopup::PriceOf(const std::vector<int>& costs, int purchases) {
@@ -69,7 +45,8 @@ void NoMovesOrTimePopup::Start() {
   }
   const bool adUsed = gameScene && gameScene->adsExtraMovesUsed;
   ShowAdOffer(!adUsed && !IsTimeLevel() && ads && ads->IsRewardedVideoAvailable());
-  if (auto* label = numCoinsText.TryGet()) label->SetText(Grouped(StoredInt("num_coins")));
+  if (auto* label = numCoinsText.TryGet())
+    label->SetText(TranslatedText::FormatWholeNumber(StoredInt("num_coins")));
   if (auto* app = Common::PuzzleMatchManager::instance.TryGet())
     if (auto* wallet = app->coinsSystem.TryGet())
       wallet->coinsChanged.Subscribe(this, [this](const int& coins) { OnCoinsChanged(coins); });
@@ -90,7 +67,8 @@ void NoMovesOrTimePopup::SetGameScene(GameScene& scene) {
     ShowAdOffer(false);
     return;
   }
-  label->SetText(Grouped(PriceOf(app->gameConfig.extraMovesCost, scene.extraMovesUsedIndex)));
+  label->SetText(TranslatedText::FormatWholeNumber(
+      PriceOf(app->gameConfig.extraMovesCost, scene.extraMovesUsedIndex)));
 }
 
 bool NoMovesOrTimePopup::IsTimeLevel() const {
@@ -159,7 +137,8 @@ void NoMovesOrTimePopup::ShowAdOffer(bool available) {
 }
 
 void NoMovesOrTimePopup::OnCoinsChanged(int numCoins) {
-  if (auto* label = numCoinsText.TryGet()) label->SetText(Grouped(numCoins));
+  if (auto* label = numCoinsText.TryGet())
+    label->SetText(TranslatedText::FormatWholeNumber(numCoins));
   Play("GetCoins");
 }
 
