@@ -56,6 +56,8 @@ class SavedGame {
   }
   json Store() const { return answer["store"]; }
   Engine::World& World() { return game_->GetWorld(); }
+  // The driver itself, for input finer than its commands, such as a press held over frames.
+  App::HeadlessGame& Driver() { return *game_; }
 
   // The driver's answer to the last command.
   json answer;

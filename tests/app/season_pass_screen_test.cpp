@@ -1,23 +1,32 @@
 // The season pass in the real game on the headless driver: the home-screen button, the screen's
 // claims on both tracks (kept across a restart with the reward popup open), the replay of stars
-// won since the last look, the help popup, and a season's end that pays what was left.
+// won since the last look, the help popup, the tooltips of locked steps, and a season's end that
+// pays what was left.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <fmt/format.h>
+#include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 
 #include "../engine/support/temp_folder.hpp"
 #include "app/headless_game.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/core/world.hpp"
+#include "engine/input/event_system.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/ui/canvas.hpp"
+#include "game/core/tooltip.hpp"
 #include "game/menus/menu_scene.hpp"
 #include "game/menus/season_pass/season_pass_button.hpp"
 #include "game/menus/season_pass/season_pass_popup.hpp"
+#include "game/menus/season_pass/season_pass_rows.hpp"
 #include "game/meta/daily_bonus/daily_bonus_service.hpp"
 #include "game/player/puzzle_match_manager.hpp"
 #include "saved_game.hpp"
@@ -88,6 +97,84 @@ class SeasonGame : public SavedGame {
     return options;
   }
 };
+
+// A reward cell of a step not cleared yet, and the screen point where a tap reaches it.
+struct LockedCell {
+  Game::Popups::SeasonPassRewardIcon* icon = nullptr;
+  glm::vec2 pixel{0, 0};
+};
+
+std::vector<LockedCell> LockedCellsOnScreen(Engine::World& world) {
+  std::vector<LockedCell> cells;
+  for (const auto& control : world.GetSystem<Engine::EventSystem>()->ReachableControls()) {
+    auto* icon = control.control->GetComponent<Game::Popups::SeasonPassRewardIcon>();
+    if (icon && !icon->IsAvailable()) cells.push_back({icon, control.pixel});
+  }
+  return cells;
+}
+
+// The tooltip that a cell shows now, if any.
+Game::TooltipBase* ShownTooltip(const Game::Popups::SeasonPassRewardIcon& cell) {
+  for (Game::TooltipBase* tooltip :
+       {static_cast<Game::TooltipBase*>(cell.rewardTooltip.TryGet()),
+        cell.freeLockedTooltip.TryGet(), cell.passLockedTooltip.TryGet()})
+    if (tooltip && tooltip->tooltipContent->ActiveSelf()) return tooltip;
+  return nullptr;
+}
+
+glm::vec2 PanelCentre(Engine::World& world, const Game::TooltipBase& tooltip) {
+  const Engine::GameObject& panel = *tooltip.tooltipContent;
+  const Engine::Transform& rect = panel.GetTransform();
+  return world.GetSystem<Engine::RenderSystem>()
+      ->CanvasToPixels(*panel.GetComponentInParent<Engine::Canvas>())
+      .Apply(rect.TransformPoint(rect.LocalRect().Center()));
+}
+
+TEST(SeasonPassScreen, ATapOutsideATooltipHidesItAndStillReachesWhatItLandsOn) {
+  const Engine::Testing::TempFolder folder;
+  SeasonGame game(folder, {{"SeasonPass_Progress", 4}, {"SeasonPass_SeenProgress", 4}});
+  game.OpenSeasonPass();
+  game.Do("wait 1");
+  const auto cells = LockedCellsOnScreen(game.World());
+  ASSERT_FALSE(cells.empty());
+  const LockedCell& first = cells.front();
+  // The other cell of the same step, which the first cell's tooltip below them leaves clear.
+  auto partner = std::ranges::find_if(cells, [&](const LockedCell& c) {
+    return c.pixel.y == first.pixel.y && c.icon != first.icon;
+  });
+  ASSERT_NE(partner, cells.end());
+  const LockedCell& second = *partner;
+  // A cell's click comes a moment after the tap, and its button then rests half a second.
+  const auto tap = [&](glm::vec2 at, const char* wait = "wait 0.1") {
+    game.Driver().Tap(at.x, at.y);
+    game.Do(wait);
+  };
+  tap(first.pixel);
+  Game::TooltipBase* tooltip = ShownTooltip(*first.icon);
+  ASSERT_NE(tooltip, nullptr);
+
+  // Looked at while held, so that a panel hidden by the press and opened again by its click would
+  // show.
+  const glm::vec2 inside = PanelCentre(game.World(), *tooltip);
+  game.Driver().Frame({.pointer = inside, .down = true, .pressed = true});
+  EXPECT_EQ(ShownTooltip(*first.icon), tooltip) << "a press on the panel leaves it open";
+  game.Driver().Frame({.pointer = inside, .released = true});
+  EXPECT_EQ(ShownTooltip(*first.icon), tooltip);
+
+  // Between the step's two cells, level with them and clear of the panel: nothing there takes a
+  // tap.
+  tap({game.World().GetSystem<Engine::RenderSystem>()->OutputSize().width / 2.f, first.pixel.y},
+      "wait 0.6");
+  EXPECT_EQ(ShownTooltip(*first.icon), nullptr) << "hidden at once, well before its time";
+  EXPECT_EQ(game.answer["popups"], json::array({"SeasonPassPopup"}));
+
+  tap(first.pixel);
+  ASSERT_EQ(ShownTooltip(*first.icon), tooltip);
+  tap(second.pixel);
+  EXPECT_EQ(ShownTooltip(*first.icon), nullptr);
+  EXPECT_NE(ShownTooltip(*second.icon), nullptr) << "the tap that hid one opened the other";
+  EXPECT_TRUE(game.answer["errors"].empty()) << game.answer["errors"].dump();
+}
 
 TEST(SeasonPassScreen, ClaimsBothTracksOnceAcrossARestartAndTheSeasonsEndPaysTheRest) {
   const Engine::Testing::TempFolder folder;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "engine/ui/selectable.hpp"
 #include "ui_screen.hpp"
@@ -153,6 +154,36 @@ TEST(EventSystem, WorldInputSeesTheFinger) {
   EXPECT_TRUE(screen.events.PointerReleased());
   EXPECT_FALSE(screen.events.PointerHeld());
   EXPECT_EQ(screen.events.PointerPosition(), kOnButton);
+}
+
+TEST(EventSystem, EveryPressIsToldWhereItLandsAndStillReachesTheControl) {
+  OneButton screen;
+  std::vector<glm::vec2> presses;
+  bool heldWhenTold = true;
+  screen.events.Presses().Subscribe(nullptr, [&](glm::vec2 at) {
+    presses.push_back(at);
+    heldWhenTold = screen.button.IsPressed();
+  });
+  screen.Tap(kOnButton);
+  EXPECT_FALSE(heldWhenTold) << "told before the control hears it";
+  EXPECT_EQ(screen.clicks, 1) << "the press went on to the button";
+  screen.Tap(kOffButton);
+  {
+    InputLock lock = screen.events.Block();
+    screen.Tap(kOnButton);
+  }
+  EXPECT_EQ(presses, (std::vector<glm::vec2>{kOnButton, kOffButton})) << "a blocked press is not";
+}
+
+TEST(EventSystem, APointIsInsideARectangleAsAPressWouldFindIt) {
+  Screen screen;
+  constexpr PixelRect kPanel{100, 200, 300, 100};
+  GameObject& panel = screen.Area("Panel", kPanel);
+  // Just inside its top left corner, and just below its bottom edge: a y axis turned the wrong
+  // way would miss the first.
+  EXPECT_TRUE(screen.events.IsInsideRect(panel, {kPanel.x + 5, kPanel.y + 5}));
+  EXPECT_FALSE(screen.events.IsInsideRect(panel, {kPanel.x + 5, kPanel.y + kPanel.height + 5}));
+  EXPECT_FALSE(screen.events.IsInsideRect(panel, {kPanel.x - 5, kPanel.y + 5}));
 }
 
 TEST(Button, WaitingForAClickResumesAtTheClickAndEndsWithTheButton) {

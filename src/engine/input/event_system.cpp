@@ -88,6 +88,15 @@ glm::vec2 EventSystem::CanvasPoint(const Press& press, glm::vec2 pixel) const {
   return render->CanvasToPixels(*canvas).Inverse().Apply(pixel);
 }
 
+bool EventSystem::IsInsideRect(const GameObject& object, glm::vec2 pixel) const {
+  RenderSystem* render = Render();
+  auto* canvas = object.GetComponentInParent<Canvas>();
+  if (!render || !canvas) return false;
+  const Transform& rect = object.GetTransform();
+  glm::vec2 world = render->CanvasToPixels(*canvas).Inverse().Apply(pixel);
+  return rect.LocalRect().Contains(rect.InverseTransformPoint(world));
+}
+
 PointerEvent EventSystem::MakeEvent(const Press& press) const {
   PointerEvent event;
   event.position = input_.pointer;
@@ -110,6 +119,8 @@ void EventSystem::OnInput(const InputFrame& input) {
   }
   if (input.pressed) {
     CancelPress();  // a release we never heard of
+    // Before the controls, so that a panel opened by this very press is not closed by it.
+    presses_.OnNext(input.pointer);
     BeginPress();
   } else if (press_ && !input.down && !input.released) {
     CancelPress();

@@ -2,7 +2,7 @@
 // Routes the finger to the UI: at a press it finds the graphic under the finger and the handlers
 // on it or above it, then tells them of the press, the release, a click, a drag and the wheel. It
 // also tells the game where the finger is, so that the board can read touches in the world, and
-// lets a flow block all input for a while.
+// of every press wherever it lands, and lets a flow block all input for a while.
 
 #include <memory>
 #include <string>
@@ -12,6 +12,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/input/pointer_events.hpp"
+#include "engine/reactive/reactive.hpp"
 
 namespace Palvenor::Engine {
 
@@ -73,6 +74,14 @@ class EventSystem final : public WorldSystem {
   }
   bool IsBlocked() const { return *blocks_ > 0; }
 
+  // Every press that input lets through, at its screen position, told before any control hears
+  // it. Listening takes nothing from the controls: a panel that closes at a tap elsewhere leaves
+  // that tap to whatever lies under the finger.
+  Subject<glm::vec2>& Presses() { return presses_; }
+  // Whether a screen point falls inside an object's rectangle on its canvas, as a press there
+  // would find it.
+  bool IsInsideRect(const GameObject& object, glm::vec2 pixel) const;
+
   // Every interactable control that a tap at its centre would reach, in no particular order.
   std::vector<ReachableControl> ReachableControls() const;
 
@@ -107,6 +116,7 @@ class EventSystem final : public WorldSystem {
   glm::vec2 previousPointer_{0, 0};
   std::shared_ptr<int> blocks_ = std::make_shared<int>(0);
   std::unique_ptr<Press> press_;
+  Subject<glm::vec2> presses_;
 };
 
 template <class I>

@@ -1,6 +1,7 @@
 #include "game/core/tooltip.hpp"
 
 #include "engine/core/world.hpp"
+#include "engine/input/event_system.hpp"
 #include "engine/ui/canvas.hpp"
 
 namespace Palvenor::Game {
@@ -31,6 +32,8 @@ void TooltipBase::Start() {
   CurrentTooltip().Subscribe(this, [this](const Engine::Ref<Engine::GameObject>& open) {
     if (!(open == &GetGameObject())) SetShown(false);
   });
+  if (auto* events = GetWorld().GetSystem<Engine::EventSystem>())
+    events->Presses().Subscribe(this, [this](glm::vec2 pixel) { HideOnPressOutside(pixel); });
 }
 
 Engine::Task<> TooltipBase::ShowTooltip() {
@@ -42,6 +45,13 @@ Engine::Task<> TooltipBase::ShowTooltip() {
 
 void TooltipBase::ClickOutside() {
   SetShown(false);
+}
+
+void TooltipBase::HideOnPressOutside(glm::vec2 pixel) {
+  auto* content = tooltipContent.TryGet();
+  if (!content || !content->ActiveSelf()) return;
+  auto* events = GetWorld().GetSystem<Engine::EventSystem>();
+  if (events && !events->IsInsideRect(*content, pixel)) ClickOutside();
 }
 
 void TooltipBase::SetShown(bool shown) {

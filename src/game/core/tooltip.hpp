@@ -1,9 +1,11 @@
 #pragma once
-// Tooltips: small panels a screen shows next to an element for three seconds. Only one is open in
-// the whole game: opening one hides any other. The reward tooltip lists a season-pass step's
-// prizes with their icons and amounts.
+// Tooltips: small panels a screen shows next to an element for three seconds, or until the player
+// taps outside them. Only one is open in the whole game: opening one hides any other. The reward
+// tooltip lists a season-pass step's prizes with their icons and amounts.
 
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "engine/reactive/reactive.hpp"
 #include "engine/scene/component.hpp"
@@ -43,6 +45,8 @@ class TooltipBase : public Engine::Component {
 
  private:
   void SetShown(bool shown);
+  // The press still goes on to what lies under it, so tapping another cell opens its tooltip.
+  void HideOnPressOutside(glm::vec2 pixel);
 };
 
 // Where a reward tooltip takes each prize's picture from: the season-pass cell that holds it.
