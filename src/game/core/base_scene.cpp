@@ -16,6 +16,10 @@ namespace {
 constexpr Engine::Color kBackdropColour{0, 0, 0, 0};
 // Frame times are sums of small steps: a fade whose steps add up to 1 within this has ended.
 constexpr double kFadeEpsilon = 1e-6;
+// A frame longer than a steady one (the window reading a popup's pictures as it first draws
+// them, a stall) moves a fade on by no more than a steady frame would. Otherwise one slow frame
+// ends a fade-in before it has darkened anything, and the popup stands on a clear backdrop.
+constexpr double kLongestFadeStep = 1.0 / 60;
 
 // Sets the alpha from start to target in steps of frame time over time seconds, once a frame at
 // its end. The last alpha set is the one of the last frame before the fade's time is reached.
@@ -27,7 +31,7 @@ Engine::Task<> Fade(Engine::Ref<Engine::Image> image, float start, float target,
       shown->color = shown->color.WithAlpha(start + (target - start) * share);
     }
     co_await Engine::EndOfFrame();
-    t += Engine::World::Current().DeltaTime() / time;
+    t += std::min(Engine::World::Current().DeltaTime(), kLongestFadeStep) / time;
     if (t >= 1 - kFadeEpsilon) break;
   }
 }

@@ -160,6 +160,22 @@ TEST_F(PopupTest, AFadeStepsOnceAFrameAndStopsWhenItsTimeIsUp) {
       << "the step at which the time is up sets nothing";
 }
 
+TEST_F(PopupTest, ASlowFrameDoesNotEndAFadeBeforeItHasDarkened) {
+  auto& image =
+      screen.Area("Shade", {0, 0, 100, 100}, nullptr, false).AddComponent<Engine::Image>();
+  image.color = image.color.WithAlpha(0);
+  auto fade = BaseScene::FadeIn(image, BaseScene::kBackdropFadeInSeconds);
+  constexpr double kStall = 0.1;  // a frame that reads pictures takes this long, or more
+  constexpr int kSteps = 6;
+  for (int step = 0; step < kSteps; ++step) {
+    EXPECT_FALSE(fade.IsDone()) << step;
+    screen.world.Frame(step % 2 == 0 ? kStall : Screen::kFrameSeconds, {});
+  }
+  EXPECT_TRUE(fade.IsDone());
+  EXPECT_NEAR(image.color.a, BaseScene::kBackdropAlpha * (kSteps - 1) / kSteps, 1e-5)
+      << "slow frames darken as far as steady ones";
+}
+
 TEST_F(PopupTest, AMissingTemplateIsAnErrorAndLeavesNoBackdrop) {
   auto opening = scene->OpenPopupAsync<PlainPopup>("Popups/Nowhere");
   ASSERT_TRUE(opening.IsFaulted());
