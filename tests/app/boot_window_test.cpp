@@ -108,7 +108,7 @@ TEST(BootWindow, AFirstStartShowsConsentAndReachesTheMenu) {
   int clicked = -1;
   std::thread clicker([&] {
     clicked = DriveWindow(
-        title, {"sleep", "2.5", "mousemove", "--window", "%1", std::to_string(agree.x),
+        title, {"sleep", "4", "mousemove", "--window", "%1", std::to_string(agree.x),
                 std::to_string(agree.y), "click", "1", "sleep", "0.6", "mousemove", "--window",
                 "%1", std::to_string(proceed.x), std::to_string(proceed.y), "click", "1"});
   });
