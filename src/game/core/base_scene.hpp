@@ -25,6 +25,10 @@ class BaseScene : public Engine::Component {
   static constexpr float kBackdropFadeInSeconds = 0.1f;
   static constexpr float kBackdropFadeOutSeconds = 0.2f;
   static constexpr const char* kBackdropName = "Panel";
+  // A screen whose popups have a canvas of their own, over its other canvases, gives it this
+  // order on the UI layer: the level-play screen's lies above its HUD's, at 0, and above all a
+  // tutorial lifts over its veil there.
+  static constexpr int kPopupCanvasOrder = 60;
 
   // One open popup and its backdrop; the popup is empty while its backdrop fades in.
   struct OpenPopup {

@@ -313,6 +313,17 @@ void BuildBanner(GameObject& root) {
   root.AddComponent<Core::AutoKillPooled>().time = kBannerSeconds + 0.05f;
 }
 
+// A canvas over the whole screen on the UI layer, fitted as the board's camera sees it.
+Engine::Canvas& ScreenCanvas(GameObject& object, Engine::Camera& camera, int order) {
+  object.GetTransform().MakeRect();
+  auto& canvas = object.AddComponent<Engine::Canvas>();
+  canvas.worldCamera = camera;
+  canvas.sortingLayer = "UI";
+  canvas.sortingOrder = order;
+  object.AddComponent<UI::AdjustCanvasToResolution>();
+  return canvas;
+}
+
 void BuildCoreGameplay(GameObject& root) {
   Engine::World& world = root.GetWorld();
   auto& camera = world.CreateObject("Camera", &root).AddComponent<Engine::Camera>();
@@ -329,15 +340,15 @@ void BuildCoreGameplay(GameObject& root) {
       *world.Instantiate(Common::kGameBoardTemplate, &root).GetComponent<Common::GameBoard>();
   board.mainCamera = camera;
 
-  auto& canvasObject = world.CreateObject("Canvas", &root);
-  canvasObject.GetTransform().MakeRect();
-  auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
-  canvas.worldCamera = camera;
-  canvas.sortingLayer = "UI";
-  canvasObject.AddComponent<UI::AdjustCanvasToResolution>();
+  auto& canvasObject = world.CreateObject("GameUICanvas", &root);
+  Engine::Canvas& canvas = ScreenCanvas(canvasObject, camera, 0);
+  // The popups stand on a canvas of their own, over the HUD's and over a tutorial's veil.
+  auto& popupObject = world.CreateObject("Canvas", &root);
+  Engine::Canvas& popups = ScreenCanvas(popupObject, camera, GameScene::kPopupCanvasOrder);
 
   auto& scene = root.AddComponent<GameScene>();
-  scene.canvas = canvas;
+  scene.canvas = popups;
+  scene.hudCanvas = canvas;
   scene.gameBoard = board;
   scene.fxPool = board.fxPool;
 

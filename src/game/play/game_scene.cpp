@@ -383,7 +383,8 @@ void GameScene::ShowComplimentText(ComplimentType type) {
   if (gameFinished || !fxPool) return;
   auto& pool = fxPool->complimentTextPool;
   auto* source = pool.TryGet();
-  auto* parent = canvas.TryGet();
+  Engine::Canvas* parent = hudCanvas.TryGet();
+  if (!parent) parent = canvas.TryGet();
   if (!source || !parent) return;
   auto& banner = source->GetObject();
   banner.SetParent(&parent->GetGameObject());

@@ -44,6 +44,9 @@ class GameScene : public Core::BaseScene, public Common::IBoardScreen, public IL
 
   Engine::Ref<Common::GameBoard> gameBoard;
   Engine::Ref<GameUi> gameUi;
+  // The HUD's canvas, under the one that holds the popups; the praise banners show on it. Without
+  // it they show on the popups' canvas.
+  Engine::Ref<Engine::Canvas> hudCanvas;
   Engine::Ref<Common::FxPool> fxPool;
   bool adsExtraMovesUsed = false;
   int extraMovesUsedIndex = 0;

@@ -43,6 +43,9 @@ constexpr glm::vec2 kHandSize{0.95f, 1.2f};
 constexpr float kFingertipFromPivot = 0.42f;
 constexpr float kHandRestRotation = -90;
 constexpr int kHandOrder = 50;
+// The hand stands above the texts, and the popups above them all: a popup opened during a
+// tutorial is drawn over its veil, raised pieces, texts and hand.
+static_assert(kLabelOrder < kHandOrder && kHandOrder < GameScene::kPopupCanvasOrder);
 
 struct Shipped {
   int level;
@@ -121,7 +124,7 @@ GameObject& BuildHand(GameObject& root) {
   picture.GetTransform().SetLocalPosition({0, kHandSize.y / 2 - kFingertipFromPivot});
   auto& sprite = picture.AddComponent<Engine::SpriteRenderer>("Tutorial/Hand");
   sprite.SetSize(kHandSize);
-  sprite.SetSortingLayer("Overlay");
+  sprite.SetSortingLayer(kCoverLayer);
   sprite.SetSortingOrder(kHandOrder);
   hand.SetActive(false);
   return hand;

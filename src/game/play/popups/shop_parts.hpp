@@ -12,6 +12,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/animated_button.hpp"
+#include "game/core/base_scene.hpp"
 #include "game/model/enumerations.hpp"
 
 namespace Palvenor::Game::Popups {
@@ -20,9 +21,9 @@ namespace Palvenor::Game::Popups {
 Engine::Text& CoinPriceOn(Core::AnimatedButton& button, float buttonHeight);
 
 // The bought pack's flight to its button: the flying copy's name, and its order, above the
-// popups and their backdrops.
+// popups and their backdrops on either screen.
 inline constexpr const char* kBoughtPackName = "addBonus";
-inline constexpr int kBoughtPackOrder = 5;
+inline constexpr int kBoughtPackOrder = Core::BaseScene::kPopupCanvasOrder + 5;
 inline constexpr double kBoughtPackSeconds = 0.6;
 
 // The flying copy of the picture; it is the caller's to destroy once it has landed.
