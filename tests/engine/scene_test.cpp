@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/core/world.hpp"
 #include "engine/tween/tween.hpp"
 
@@ -29,6 +31,26 @@ class Probe : public Component {
   }
   std::vector<std::string>* journal_;
   std::string tag_;
+};
+
+// Notes, as it is destroyed, which children its object's parent still lists, and destroys the
+// object it is given first.
+class SiblingWitness : public Component {
+  LUMI_COMPONENT(SiblingWitness)
+ public:
+  explicit SiblingWitness(std::vector<std::string>* seen) : seen_(seen) {}
+  Ref<GameObject> takeAlong;
+
+ protected:
+  void OnDestroy() override {
+    if (auto* other = takeAlong.TryGet()) GetWorld().Destroy(*other);
+    std::string names;
+    for (auto& child : GetGameObject().Parent()->Children()) names += child->Name() + " ";
+    seen_->push_back(names);
+  }
+
+ private:
+  std::vector<std::string>* seen_;
 };
 
 // For the lookups: an interface that is not a component, placed first so that the component part
@@ -74,6 +96,32 @@ TEST(Scene, LifecycleFollowsActivationAndDestruction) {
             (std::vector<std::string>{"c:awake", "c:enable", "c:start", "c:disable", "c:destroy"}));
   EXPECT_FALSE(parent.IsAlive());
   EXPECT_FALSE(child.IsAlive());
+}
+
+TEST(Scene, DestroyedChildrenSeeTheirEarlierSiblingsGoneAndTheLaterOnesThere) {
+  // Children that never woke (the copies a pool keeps switched off) leave their parent's list in
+  // runs; a child that runs something as it ends must see the list as if each left on its own.
+  std::vector<std::string> seen;
+  World world;
+  auto& parent = world.CreateObject("parent");
+  std::map<std::string, GameObject*> children;
+  for (const char* name : {"q1", "w1", "q2", "q3", "w2", "q4"}) {
+    auto& child = world.CreateObject(name, &parent);
+    children[name] = &child;
+    if (name[0] == 'q') {
+      child.SetActive(false);
+      child.AddComponent<Probe>();
+      world.CreateObject("below", &child).AddComponent<Probe>();
+    } else {
+      child.AddComponent<SiblingWitness>(&seen);
+    }
+  }
+  children["w1"]->GetComponent<SiblingWitness>()->takeAlong = *children["q3"];
+  world.Destroy(parent);
+  EXPECT_EQ(seen, (std::vector<std::string>{"w1 q2 w2 q4 ", "w2 q4 "}));
+  for (auto& [name, child] : children) EXPECT_FALSE(child->IsAlive()) << name;
+  EXPECT_EQ(parent.ChildCount(), 0u);
+  Step(world);
 }
 
 TEST(Scene, HandlesTestFalseAfterDestructionAndThrowOnUse) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <tuple>
 
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/silent_audio.hpp"
@@ -31,6 +33,28 @@ TEST(SoundLength, ReadsWavAndOggHeadersAndRejectsDamage) {
   EXPECT_DOUBLE_EQ(SoundFileLength(dir / "half.wav").value_or(-1), 0.5);
   EXPECT_DOUBLE_EQ(SoundFileLength(dir / "stereo.wav").value_or(-1), 1.25);
   EXPECT_DOUBLE_EQ(SoundLength(OggVorbis(48000, 96000)).value_or(-1), 2.0);
+
+  // Long files: an Ogg stream whose last page is far from its first, and a WAV whose format
+  // and data come after a large block of notes.
+  auto longOgg = OggVorbis(48000, 0);
+  longOgg.insert(longOgg.begin() + 200, 300000, 0);
+  auto longWav =
+      std::vector<std::uint8_t>{'R', 'I', 'F', 'F', 0,   0,   0, 0, 'W', 'A',
+                                'V', 'E', 'L', 'I', 'S', 'T', 0, 0, 2,   0};  // 128 KiB of notes
+  longWav.resize(longWav.size() + (128u << 10), 0);
+  const std::vector<std::uint8_t> format = {
+      'f',  'm',  't', ' ', 16, 0, 0,  0, 1,   0,   1,   0,   0x40, 0x1f, 0, 0,
+      0x80, 0x3e, 0,   0,   2,  0, 16, 0, 'd', 'a', 't', 'a', 0x80, 0x3e, 0, 0};  // a second
+  longWav.insert(longWav.end(), format.begin(), format.end());
+  longWav.resize(longWav.size() + 16000, 0);
+  for (int i = 0; i < 8; ++i) longOgg[200 + 300000 + 6 + i] = i == 1 ? 1 : 0;  // 256 samples
+  for (const auto& [name, bytes, seconds] :
+       {std::tuple{"long.ogg", longOgg, 256.0 / 48000}, std::tuple{"long.wav", longWav, 1.0}}) {
+    std::ofstream(dir / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    EXPECT_DOUBLE_EQ(SoundFileLength(dir / name).value_or(-1), seconds) << name;
+  }
 
   EXPECT_FALSE(SoundFileLength(dir / "missing.wav"));
   const std::vector<std::uint8_t> junk(64, 'x');

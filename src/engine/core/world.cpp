@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/log.hpp"
 #include "engine/tween/tween.hpp"
@@ -199,37 +200,70 @@ void World::RegisterTemplate(std::string name, TemplateBuilder builder) {
 }
 
 void World::Destroy(GameObject& object) {
-  if (!object.IsAlive()) return;
-  if (object.activeInHierarchy_) {
-    // Everything below goes off first, as when the object is switched off.
-    object.activeSelf_ = false;
-    object.UpdateActiveInHierarchy(false);
-  }
-  // Children before parents, so a component's OnDestroy still finds its parent.
-  auto children = object.children_;
-  for (auto& child : children) Destroy(*child);
-  auto components = object.components_;
-  for (auto& c : components) {
-    if (!c->IsAlive()) continue;
-    if (c->awoken_) c->OnDestroy();
-    c->MarkDead();
-    if (c->destroySource_) c->destroySource_->Cancel();
-    graveyard_.push_back(c);
-  }
-  object.MarkDead();
-  std::shared_ptr<GameObject> self;
-  if (object.parent_) {
-    auto& list = object.parent_->children_;
-    auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &object; });
-    if (it != list.end()) {
-      self = *it;
-      list.erase(it);
+  // Children before parents, so a component's OnDestroy still finds its parent. A child whose end
+  // runs nothing (no component of it awoke or gave out its destroy token) leaves its parent's list
+  // together with the quiet children before it, not one at a time from the front of the list; a
+  // child that does run something still finds its earlier siblings gone and its later ones there.
+  struct Ending {
+    World& world;
+
+    static bool Quiet(const GameObject& go) {
+      if (!go.IsAlive() || go.activeInHierarchy_) return false;
+      for (auto& c : go.components_)
+        if (c->IsAlive() && (c->awoken_ || c->destroySource_)) return false;
+      return std::all_of(go.children_.begin(), go.children_.end(),
+                         [](auto& child) { return Quiet(*child); });
     }
-  } else {
-    self = TakeRoot(object);
-  }
-  if (self) graveyard_.push_back(std::move(self));
-  Transform::Invalidate();
+
+    void End(GameObject& object, bool detach) {
+      if (!object.IsAlive()) return;
+      if (object.activeInHierarchy_) {
+        // Everything below goes off first, as when the object is switched off.
+        object.activeSelf_ = false;
+        object.UpdateActiveInHierarchy(false);
+      }
+      auto children = object.children_;
+      auto& list = object.children_;
+      std::size_t gone = 0;  // quiet children ended and still at the front of the list
+      for (auto& child : children) {
+        if (gone < list.size() && list[gone] == child && Quiet(*child)) {
+          End(*child, false);
+          world.graveyard_.push_back(child);
+          ++gone;
+          continue;
+        }
+        list.erase(list.begin(), list.begin() + static_cast<long>(std::exchange(gone, 0)));
+        End(*child, true);
+      }
+      list.erase(list.begin(), list.begin() + static_cast<long>(gone));
+      auto components = object.components_;
+      for (auto& c : components) {
+        if (!c->IsAlive()) continue;
+        if (c->awoken_) c->OnDestroy();
+        c->MarkDead();
+        if (c->destroySource_) c->destroySource_->Cancel();
+        world.graveyard_.push_back(c);
+      }
+      object.MarkDead();
+      if (detach) {
+        std::shared_ptr<GameObject> self;
+        if (object.parent_) {
+          auto& siblings = object.parent_->children_;
+          auto it = std::find_if(siblings.begin(), siblings.end(),
+                                 [&](auto& c) { return c.get() == &object; });
+          if (it != siblings.end()) {
+            self = *it;
+            siblings.erase(it);
+          }
+        } else {
+          self = world.TakeRoot(object);
+        }
+        if (self) world.graveyard_.push_back(std::move(self));
+      }
+      Transform::Invalidate();
+    }
+  };
+  Ending{*this}.End(object, true);
 }
 
 void World::Destroy(Component& component) {

@@ -1,5 +1,6 @@
 #include "game/core/sound/background_music.hpp"
 
+#include "engine/core/world.hpp"
 #include "engine/scene/single_instance.hpp"
 #include "game/core/sound/sound_switches.hpp"
 
@@ -16,7 +17,13 @@ void BackgroundMusic::Awake() {
 void BackgroundMusic::Start() {
   if (!audioSource) return;
   if (MusicMutedAtStart()) audioSource->SetMute(true);
-  audioSource->Play();
+  PlayAfterFirstFrame().Forget();
+}
+
+Engine::Task<> BackgroundMusic::PlayAfterFirstFrame() {
+  // The music is the largest file the game loads, so it loads once the first screen is shown.
+  co_await Engine::NextFrame(DestroyToken());
+  if (audioSource) audioSource->Play();
 }
 
 void BackgroundMusic::SetMuted(bool muted) {

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/task/task.hpp"
 
 namespace Palvenor::Core {
 
@@ -26,6 +27,9 @@ class BackgroundMusic final : public Engine::Component {
  protected:
   void Awake() override;
   void Start() override;
+
+ private:
+  Engine::Task<> PlayAfterFirstFrame();
 };
 
 }  // namespace Palvenor::Core
