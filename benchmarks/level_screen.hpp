@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/autoplay.hpp"
 #include "app/board_view.hpp"
 #include "engine/core/services.hpp"
 #include "engine/core/world.hpp"
@@ -15,16 +16,7 @@
 
 namespace Palvenor::Bench {
 
-inline void SeedReturningPlayer(int nextLevel) {
-  auto& store = Engine::Prefs();
-  store.SetInt("next_level", nextLevel);
-  store.SetInt("AgreeWithPrivacyPolicy", 1);
-  store.SetInt("win_streak_step_key", 0);
-  for (const char* key : {"Bonuses_Tutorial_Completed", "WinStreak_Tutorial_Completed",
-                          "SeasonPass_Tutorial_Completed", "RewardedAdTutorial_has_not_booster",
-                          "RewardedAdTutorial_on_start_after"})
-    store.SetInt(key, 1);
-}
+using App::SeedReturningPlayer;
 
 class ScreenEntry {
  public:

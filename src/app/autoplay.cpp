@@ -29,19 +29,6 @@ constexpr int kMaxIdleDrags = 3;
 constexpr std::uint64_t kBotSeedSalt = 0x2545f4914f6cdd1dull;
 constexpr const char* kBootScene = "Boot";
 
-// Keys that say the player has seen every tutorial and agreed to the terms, so that nothing
-// stands between the home screen and the level.
-void SeedStore(int level) {
-  auto& store = Engine::Prefs();
-  store.SetInt("next_level", level);
-  store.SetInt("AgreeWithPrivacyPolicy", 1);
-  store.SetInt("win_streak_step_key", 0);
-  for (const char* key : {"Bonuses_Tutorial_Completed", "WinStreak_Tutorial_Completed",
-                          "SeasonPass_Tutorial_Completed", "RewardedAdTutorial_has_not_booster",
-                          "RewardedAdTutorial_on_start_after"})
-    store.SetInt(key, 1);
-}
-
 int StarsFor(int score, const Game::Common::Level& level) {
   if (score >= level.score3) return 3;
   if (score >= level.score2) return 2;
@@ -61,7 +48,7 @@ class GameRun {
       : options_(options), game_(Options(seed, options)), random_(seed ^ kBotSeedSalt) {
     outcome_.level = level;
     outcome_.seed = seed;
-    SeedStore(level);
+    SeedReturningPlayer(level);
     game_.GetWorld().LoadSceneNow(kBootScene);
   }
 
@@ -200,6 +187,17 @@ class GameRun {
 };
 
 }  // namespace
+
+void SeedReturningPlayer(int level) {
+  auto& store = Engine::Prefs();
+  store.SetInt("next_level", level);
+  store.SetInt("AgreeWithPrivacyPolicy", 1);
+  store.SetInt("win_streak_step_key", 0);
+  for (const char* key : {"Bonuses_Tutorial_Completed", "WinStreak_Tutorial_Completed",
+                          "SeasonPass_Tutorial_Completed", "RewardedAdTutorial_has_not_booster",
+                          "RewardedAdTutorial_on_start_after"})
+    store.SetInt(key, 1);
+}
 
 GameOutcome PlayGame(int level, std::uint64_t seed, const AutoplayOptions& options) {
   GameRun run(level, seed, options);

@@ -47,6 +47,10 @@ struct GameOutcome {
   int stars = 0;  // of a won game, from its score against the level's thresholds
 };
 
+// Writes the keys of a player who has seen every tutorial and agreed to the terms, with the given
+// level next, so that nothing stands between the home screen and that level.
+void SeedReturningPlayer(int level);
+
 GameOutcome PlayGame(int level, std::uint64_t seed, const AutoplayOptions& options);
 
 // What the games of one level add up to, as the tool's table shows it.
