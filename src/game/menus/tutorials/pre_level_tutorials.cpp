@@ -28,10 +28,19 @@ bool StoredAsDone(std::string_view key) {
 }  // namespace
 
 Engine::Ref<Engine::Canvas> RaiseAboveCover(Engine::GameObject& object, int order) {
+  // Above the canvas that draws the popup and its cover: the menu's, or the level screen's own
+  // canvas for popups, which stands over its HUD.
+  int base = 0;
+  for (auto* up = object.Parent(); up; up = up->Parent())
+    if (auto* drawing = up->GetComponent<Engine::Canvas>();
+        drawing && (drawing->overrideSorting || drawing->IsRootCanvas())) {
+      base = drawing->sortingOrder;
+      break;
+    }
   auto& canvas = object.AddComponent<Engine::Canvas>();
   canvas.overrideSorting = true;
   canvas.sortingLayer = "UI";
-  canvas.sortingOrder = order;
+  canvas.sortingOrder = base + order;
   return Engine::Ref<Engine::Canvas>(&canvas);
 }
 
