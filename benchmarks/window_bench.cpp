@@ -59,6 +59,19 @@ struct Times {
   }
 };
 
+// Warms up for two seconds of frames, then times each of the given number of frames.
+template <class Frame>
+Times TimeFrames(int frames, Frame&& frame) {
+  for (int i = 0; i < 120; ++i) frame();
+  Times times;
+  for (int i = 0; i < frames; ++i) {
+    const auto start = Clock::now();
+    frame();
+    times.ms.push_back(Ms(Clock::now() - start));
+  }
+  return times;
+}
+
 void FirstFrame() {
   std::printf("first frame\n");
   std::fflush(stdout);
@@ -104,13 +117,7 @@ int RunGame(int frames) {
     auto* board = Bench::ReadyBoard(world);
     rested = board && !App::PiecesInMotion(*board);
   }
-  for (int i = 0; i < 120; ++i) frame();
-  Times times;
-  for (int i = 0; i < frames; ++i) {
-    const auto start = Clock::now();
-    frame();
-    times.ms.push_back(Ms(Clock::now() - start));
-  }
+  Times times = TimeFrames(frames, frame);
   // Milliseconds from main: the window open, the game's resources and systems set up, the boot
   // scene built, its first frame presented.
   std::printf(R"({"mode": "game", "rested": %s, %s, "sprites": %zu, "batches": %zu, )"
@@ -177,13 +184,7 @@ int RunBare(int frames, int sprites, int batches) {
   };
   draw();
   FirstFrame();
-  for (int i = 0; i < 120; ++i) draw();
-  Times times;
-  for (int i = 0; i < frames; ++i) {
-    const auto start = Clock::now();
-    draw();
-    times.ms.push_back(Ms(Clock::now() - start));
-  }
+  Times times = TimeFrames(frames, draw);
   std::printf(R"({"mode": "bare", %s, "sprites": %d, "batches": %d, "peak_mib": %.1f})"
               "\n",
               times.Json().c_str(), sprites, batches, PeakMiB());
