@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <fmt/format.h>
@@ -12,6 +13,7 @@
 
 #include "../engine/support/temp_folder.hpp"
 #include "app/headless_game.hpp"
+#include "engine/core/services.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/base_scene.hpp"
@@ -136,6 +138,10 @@ TEST_P(PreLevelLook, EveryPopupFitsItsLabelsAndShowsNoMissingPicture) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, PreLevelLook, ::testing::Values("en", "fr", "de", "ru", "es"));
 
+bool HasButton(const nlohmann::json& answer, std::string_view name) {
+  return std::ranges::any_of(answer["buttons"], [&](const auto& b) { return b["name"] == name; });
+}
+
 bool Passes(const nlohmann::json& answer, const char* state) {
   return answer["state"] == state;
 }
@@ -185,6 +191,24 @@ TEST(PreLevelPlay, OverLevelPlayPlayStaysAndCloseGoesBackToTheMap) {
   EXPECT_EQ(screen.App().bonusSelection, (std::array<bool, 3>{})) << "nothing left selected";
   EXPECT_EQ(Game::Common::PuzzleMatchManager::GetBonusesCount(Game::Common::BonusType::ColorBomb),
             1);
+}
+
+// The win streak's tutorial raises the streak's block and its info button above the popup's dark
+// cover: on the map and over level play, whose popups stand above its HUD, the info button must be
+// what a tap there reaches, or the player is held by the tutorial for good.
+TEST(PreLevelPlay, TheWinStreakTutorialsButtonIsReachableOnTheMapAndOverLevelPlay) {
+  for (const bool overLevelPlay : {false, true}) {
+    SCOPED_TRACE(overLevelPlay ? "over level play" : "on the map");
+    PreLevelScreen screen("en");
+    if (overLevelPlay)
+      ASSERT_TRUE(Passes(screen.Tap(screen.OpenStartLevelPopup(kLevel), "Play", 4.0), "gameplay"));
+    Engine::Prefs().DeleteKey("WinStreak_Tutorial_Completed");
+    auto answer = screen.OpenStartLevelPopup(kLevel + 1);
+    ASSERT_EQ(answer["popups"].back(), "StartLevelPopup");
+    EXPECT_FALSE(HasButton(answer, "Play")) << "the cover holds back the rest of the popup";
+    answer = screen.Tap(answer, "Info", 1.0);
+    EXPECT_EQ(answer["store"]["WinStreak_Tutorial_Completed"], 1);
+  }
 }
 
 }  // namespace
