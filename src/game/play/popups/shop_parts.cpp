@@ -28,6 +28,22 @@ Engine::Text& CoinPriceOn(Core::AnimatedButton& button, float buttonHeight) {
   return price;
 }
 
+ShopParts ShopBody(skin::Dialog& dialog, const ShopLook& look, std::string sprite) {
+  ShopParts parts;
+  parts.name = &dialog.Title();
+  auto& stage = skin::Node(dialog.Body(), "Stage", look.stage);
+  skin::Glow(stage, "Glow", look.glow, look.glowAlpha);
+  if (look.well) skin::Picture(stage, "Well", "Ui/Bubble", *look.well);
+  parts.picture = &skin::Picture(stage, "Picture", std::move(sprite), look.picture);
+  parts.pack = skin::Badge(stage, "Pack", "1");
+  auto& badge = parts.pack->GetGameObject().Parent()->GetTransform();
+  badge.SetAnchoredPosition(look.packBadgeAt);
+  badge.SetLocalScale(look.packBadgeScale);
+  parts.description = &dialog.Paragraph("");
+  parts.coins = &skin::CoinPill(dialog.Body(), "Coins");
+  return parts;
+}
+
 Engine::GameObject& LaunchBoughtPack(Engine::GameObject& button, const Engine::Image* picture) {
   auto& world = button.GetWorld();
   auto& icon = world.CreateObject(kBoughtPackName);
