@@ -11,11 +11,13 @@
 
 #include "app/board_view.hpp"
 #include "app/headless_game.hpp"
+#include "engine/core/clock.hpp"
 #include "engine/core/services.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/event_system.hpp"
 #include "game/board/game_board.hpp"
 #include "game/core/base_scene.hpp"
+#include "platform/sdl/sdl_device.hpp"
 
 namespace Palvenor::App {
 namespace {
@@ -92,7 +94,7 @@ Json MonkeyStore(MonkeyStage stage) {
 
 std::string MonkeyReport::Summary() const {
   std::string text = fmt::format(
-      "{} actions, {} errors, {} negative counters, {}", actions, errors.size(),
+      "{} actions from {}, {} errors, {} negative counters, {}", actions, start, errors.size(),
       negativeCounters.size(), reachedMove ? "a move was made after" : "no move after: " + stuckAt);
   for (const auto& error : errors) text += "\n  error: " + error;
   for (const auto& counter : negativeCounters) text += "\n  below zero: " + counter;
@@ -153,6 +155,7 @@ class Monkey {
       std::ofstream(*options.saveFile) << MonkeyStore(options.stage).dump(1);
     DriverOptions driver;
     driver.seed = options.seed;
+    driver.now = options.now;
     driver.saveFile = options.saveFile;
     driver.resourceFolders = options.resourceFolders;
     if (!options.saveFile) {
@@ -363,7 +366,9 @@ bool ReachLevelAndMove(HeadlessGame& game, std::string& where, std::vector<std::
   return false;
 }
 
-MonkeyReport RunMonkey(const MonkeyOptions& options) {
+MonkeyReport RunMonkey(const MonkeyOptions& given) {
+  MonkeyOptions options = given;
+  if (!options.now) options.now = std::chrono::floor<std::chrono::seconds>(Platform::LocalNow());
   Monkey monkey(options);
   if (!options.saveFile) {
     // The stage's values into the store in memory, then the game boots on them.
@@ -376,7 +381,9 @@ MonkeyReport RunMonkey(const MonkeyOptions& options) {
     }
     monkey.Game().GetWorld().LoadSceneNow("Boot");
   }
-  return monkey.Run();
+  MonkeyReport report = monkey.Run();
+  report.start = Engine::LocalTimeText(*options.now);
+  return report;
 }
 
 }  // namespace Palvenor::App

@@ -6,6 +6,7 @@
 // that nothing was logged as an error, that no count in the store fell below zero, and that a
 // plain player could still go from where it stopped into a level and make a move.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -37,12 +38,17 @@ struct MonkeyOptions {
   std::optional<std::filesystem::path> saveFile;
   std::vector<std::filesystem::path> resourceFolders;
   bool clockJumps = true;
+  // The local wall clock at the start; the device's when missing. The report names the start
+  // either way, so that a run can be repeated exactly.
+  std::optional<std::chrono::system_clock::time_point> now;
   // Skips the checks after the run (for a run that is killed anyway).
   bool checkAfter = true;
 };
 
 struct MonkeyReport {
   long actions = 0;
+  // The wall clock the run started at, as "2027-01-15T10:00:00".
+  std::string start;
   // Logged errors, each with the action that came before it.
   std::vector<std::string> errors;
   // Counters of the store below zero, as "key=value".

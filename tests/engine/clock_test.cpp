@@ -80,5 +80,16 @@ TEST(Ticks, TextThatIsNotACountWithinRangeParsesAsNothing) {
   }
 }
 
+TEST(LocalTime, IsWrittenAndReadToTheSecond) {
+  const auto time = At(2027y / January / 5, 9h + 4min + 7s + 900ms);
+  EXPECT_EQ(LocalTimeText(time), "2027-01-05T09:04:07");
+  EXPECT_EQ(ParseLocalTime("2027-01-05T09:04:07"), floor<seconds>(time));
+  EXPECT_EQ(ParseLocalTime(LocalTimeText(At(1999y / December / 31, 23h + 59min))),
+            At(1999y / December / 31, 23h + 59min));
+  for (const auto* text : {"", "2027-01-05", "2027-01-05 09:04:07", "2027-02-30T10:00:00",
+                           "2027-01-05T24:00:00", "2027-01-05T09:60:00", "2027-01-05T09:04:07Z"})
+    EXPECT_EQ(ParseLocalTime(text), std::nullopt) << text;
+}
+
 }  // namespace
 }  // namespace Palvenor::Engine

@@ -11,29 +11,11 @@
 
 #include "app/game_host.hpp"
 #include "app/headless_game.hpp"
+#include "engine/core/clock.hpp"
 
 using namespace Palvenor;
 
 namespace {
-
-// Reads "2027-01-15T10:00:00" as a local wall-clock time.
-std::optional<std::chrono::system_clock::time_point> ParseLocalTime(const std::string& text) {
-  int year, month, day, hour, minute, second;
-  char sep[5];
-  std::istringstream in(text);
-  in >> year >> sep[0] >> month >> sep[1] >> day >> sep[2] >> hour >> sep[3] >> minute >> sep[4] >>
-      second;
-  if (in.fail() || sep[0] != '-' || sep[1] != '-' || sep[2] != 'T' || sep[3] != ':' ||
-      sep[4] != ':')
-    return std::nullopt;
-  std::chrono::year_month_day date{std::chrono::year{year},
-                                   std::chrono::month(static_cast<unsigned>(month)),
-                                   std::chrono::day(static_cast<unsigned>(day))};
-  if (!date.ok() || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 60)
-    return std::nullopt;
-  return std::chrono::sys_days{date} + std::chrono::hours{hour} + std::chrono::minutes{minute} +
-         std::chrono::seconds{second};
-}
 
 std::optional<Engine::ImageSize> ParseSize(const std::string& text) {
   int w = 0, h = 0;
@@ -63,7 +45,7 @@ int main(int argc, char** argv) {
   if (!resources.empty()) options.resourcesOverride = resources;
   options.language = language;
   if (!now.empty()) {
-    options.now = ParseLocalTime(now);
+    options.now = Engine::ParseLocalTime(now);
     if (!options.now) {
       std::fprintf(stderr, "playtest: --now takes a time such as 2027-01-15T10:00:00\n");
       return 2;

@@ -27,6 +27,7 @@
 
 #include "app/level_cycle.hpp"
 #include "app/monkey.hpp"
+#include "engine/core/clock.hpp"
 #include "engine/core/log.hpp"
 #include "engine/store/key_value_store.hpp"
 
@@ -180,13 +181,15 @@ int main(int argc, char** argv) {
   cli.add_option("--resources", resources, "folders searched for resources, first to last");
 
   App::MonkeyOptions monkey;
-  std::string stage = "fresh", save;
+  std::string stage = "fresh", save, now;
   bool noClock = false, noCheck = false;
   auto* monkeyCommand = cli.add_subcommand("monkey", "random taps, drags, waits and clock jumps");
   monkeyCommand->add_option("--seed", monkey.seed);
   monkeyCommand->add_option("--actions", monkey.actions);
   monkeyCommand->add_option("--stage", stage, "fresh, mid or late");
   monkeyCommand->add_option("--save", save, "the store's file; the stage's store when missing");
+  monkeyCommand->add_option("--now", now,
+                            "the local wall clock at the start, e.g. 2027-01-15T10:00:00");
   monkeyCommand->add_flag("--no-clock", noClock, "never move the wall clock");
   monkeyCommand->add_flag("--no-check", noCheck, "skip the checks after the run");
 
@@ -215,6 +218,10 @@ int main(int argc, char** argv) {
         return 2;
       }
       monkey.stage = *parsed;
+      if (!now.empty() && !(monkey.now = Engine::ParseLocalTime(now))) {
+        std::fprintf(stderr, "soak: --now takes a time such as 2027-01-15T10:00:00\n");
+        return 2;
+      }
       if (!save.empty()) monkey.saveFile = save;
       monkey.clockJumps = !noClock;
       monkey.checkAfter = !noCheck;

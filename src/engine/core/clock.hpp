@@ -44,4 +44,9 @@ std::string TicksText(WallTime time);
 // Nothing unless the text is exactly a decimal tick count within the clock's range.
 std::optional<WallTime> ParseTicks(std::string_view text);
 
+// A local wall time written as "2027-01-15T10:00:00", to the second, and read back; nothing for
+// text of any other form or a date that does not exist.
+std::string LocalTimeText(WallTime time);
+std::optional<WallTime> ParseLocalTime(std::string_view text);
+
 }  // namespace Palvenor::Engine
