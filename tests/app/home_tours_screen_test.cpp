@@ -52,6 +52,18 @@ class TourGame : public SavedGame {
     return *World().FindObjectOfType<Game::MenuSceneHomeScreen>(true);
   }
   bool SequenceRunning() { return Home().IsSequenceRunning(); }
+  // Drags from the first control of that name a long way, as a player scrolling a list or
+  // turning the home screen's pages does, and lets the screen come to rest.
+  void DragFrom(const std::string& name, int dx, int dy) {
+    for (const auto& b : answer["buttons"])
+      if (b["name"] == name) {
+        const int x = b["x"].get<int>(), y = b["y"].get<int>();
+        Do(fmt::format("drag {} {} {} {}", x, y, x + dx, y + dy));
+        Do("wait 1");
+        return;
+      }
+    ADD_FAILURE() << "no " << name << " to drag";
+  }
   // Pictures the screen for a look by eye; nothing on it may be cut off.
   void Picture(const std::string& name) {
     Do("shot " + TutorialPictures::File("home_tour_" + name));
@@ -102,6 +114,9 @@ TEST(HomeTours, TheSeasonPassTourLeadsFromTheButtonThroughBothTracksAndEndsOnce)
   EXPECT_TRUE(game.Shown("SeasonPassTour"));
   game.Picture("season_pass_1_button");
   EXPECT_EQ(game.Buttons(), std::vector<std::string>{"SeasonPass"}) << "all else is covered";
+  // The pages hold still under the tour: a swipe from the button leaves it on screen.
+  game.DragFrom("SeasonPass", -700, 0);
+  EXPECT_EQ(game.Buttons(), std::vector<std::string>{"SeasonPass"});
   auto& button = *game.Home().seasonPassButton;
   ASSERT_NE(button.GetComponent<Engine::Canvas>(), nullptr);
   ASSERT_TRUE(game.Tap("SeasonPass"));
@@ -113,6 +128,9 @@ TEST(HomeTours, TheSeasonPassTourLeadsFromTheButtonThroughBothTracksAndEndsOnce)
   game.Do("wait 1");
   EXPECT_TRUE(game.Shown("TourClaim"));
   game.Picture("season_pass_2_claim");
+  // The list holds still under the tour: the prize it points at cannot be scrolled away.
+  game.DragFrom("FreeReward", 0, -700);
+  EXPECT_EQ(game.Buttons(), std::vector<std::string>{"FreeReward"});
   ASSERT_TRUE(game.Tap("FreeReward"));
   game.Do("wait 0.3");
   EXPECT_EQ(game.Store()["num_coins"], 100 + firstPrize);
@@ -130,6 +148,8 @@ TEST(HomeTours, TheSeasonPassTourLeadsFromTheButtonThroughBothTracksAndEndsOnce)
   EXPECT_TRUE(game.Shown("TourCrown"));
   game.Picture("season_pass_4_crown");
   EXPECT_FALSE(game.Store().contains("SeasonPass_Tutorial_Completed"));
+  game.DragFrom("PassReward", 0, -700);
+  EXPECT_EQ(game.Buttons(), std::vector<std::string>{"PassReward"});
   ASSERT_TRUE(game.Tap("PassReward"));
   game.Do("wait 0.5");
   EXPECT_EQ(game.Store()["SeasonPass_Tutorial_Completed"], 1);
@@ -138,6 +158,9 @@ TEST(HomeTours, TheSeasonPassTourLeadsFromTheButtonThroughBothTracksAndEndsOnce)
   ASSERT_TRUE(game.Tap("Continue"));
   game.Do("wait 1");
   EXPECT_EQ(game.Store()["num_coins"], 100 + firstPrize + firstCrown);
+  const json before = game.answer["buttons"];
+  game.DragFrom("PassReward", 0, -700);
+  EXPECT_NE(game.answer["buttons"], before) << "after the tour the list scrolls again";
   EXPECT_FALSE(game.SequenceRunning()) << "the start-up sequence went on to its end";
   EXPECT_TRUE(game.answer["errors"].empty()) << game.answer["errors"].dump();
 }

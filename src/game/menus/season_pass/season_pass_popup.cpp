@@ -9,6 +9,7 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/layout.hpp"
+#include "game/core/scroll_hold.hpp"
 #include "game/core/tooltip.hpp"
 #include "game/menus/season_pass/season_pass_help_popup.hpp"
 #include "game/menus/season_pass/season_pass_texts.hpp"
@@ -320,6 +321,7 @@ Engine::Task<> SeasonPassPopup::RunTutorial() {
   auto* first = Row(0);
   if (!first) co_return;
   ScrollToCurrentLevel(first->GetGameObject());
+  const Core::ScrollHold still(first->GetGameObject());
 
   Engine::Ref<Engine::GameObject> freeCell(first->GetFreeRewardButton());
   Engine::Ref<Engine::GameObject> freeArrow(first->GetFreeRewardButtonTutorialArrow());

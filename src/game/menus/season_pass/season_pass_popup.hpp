@@ -55,7 +55,8 @@ class SeasonPassPopup : public Core::Popup {
   Engine::Task<> ShowHelpPopup();
   // The guided tour: the first garden prize, the bar and its help, then the first crown prize.
   // Ends at once when the first garden prize cannot be claimed, and when its claim opens no
-  // reward popup; only a tour that reached its end marks the tutorial completed.
+  // reward popup; only a tour that reached its end marks the tutorial completed. The list holds
+  // still for the whole tour, so that the prizes it points at stay where they were shown.
   Engine::Task<> RunTutorial();
 
   const std::vector<Engine::Ref<SeasonPassLevelPanel>>& Levels() const { return _levels; }

@@ -29,12 +29,14 @@ void ControlHighlight::Raise(Engine::GameObject& control, Engine::GameObject* ov
   receiver.blocksRaycasts = true;
   receiver.interactable = true;
   receiver_ = receiver;
+  still_ = Core::ScrollHold(control);
   if (overlay) overlay->SetActive(true);
   if (hand) hand->SetActive(true);
   FollowControl(hand, words);
 }
 
 bool ControlHighlight::Lower(Engine::GameObject* overlay, Engine::GameObject* hand) {
+  still_.Release();
   auto* receiver = receiver_.TryGet();
   auto* canvas = canvas_.TryGet();
   if (!receiver || !canvas) return false;

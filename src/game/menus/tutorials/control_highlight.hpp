@@ -1,12 +1,14 @@
 #pragma once
 // Lifts one control of the home screen above a tutorial's dark overlay: the control gets a
 // canvas that sorts on its own, above the overlay, and an input receiver that keeps it tappable
-// whatever the groups above it say. Lowering destroys exactly what was added, receiver first.
+// whatever the groups above it say, and the pages it stands on hold still. Lowering destroys
+// exactly what was added, receiver first, and lets the pages move again.
 // While a control is lifted the pointing hand follows it, so it stays on the control however the
 // layout moves it.
 
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/canvas.hpp"
+#include "game/core/scroll_hold.hpp"
 
 namespace Palvenor::Engine {
 class World;
@@ -33,7 +35,7 @@ class ControlHighlight {
   void Raise(Engine::GameObject& control, Engine::GameObject* overlay, Engine::GameObject* hand,
              Engine::GameObject* words = nullptr);
   // Destroys the added receiver and canvas and hides the overlay and hand; false, doing
-  // nothing, when either added component is already gone.
+  // nothing more than letting the pages move, when either added component is already gone.
   bool Lower(Engine::GameObject* overlay, Engine::GameObject* hand);
   bool IsRaised() const { return canvas_.TryGet() && receiver_.TryGet(); }
   // Keeps the hand, and the words when given, by the lifted control; called every frame while it
@@ -44,6 +46,7 @@ class ControlHighlight {
   Engine::Ref<Engine::GameObject> control_;
   Engine::Ref<Engine::Canvas> canvas_;
   Engine::Ref<Engine::CanvasGroup> receiver_;
+  Core::ScrollHold still_;
 };
 
 }  // namespace Palvenor::Game::Tutorials
