@@ -53,7 +53,12 @@ TEST(DeveloperCheats, ReachTheRealMapAndTheLevelBeingPlayed) {
   std::ofstream(save) << R"({"AgreeWithPrivacyPolicy": 1, "next_level": 9})";
   Testing::JourneyPlayer player(save, {});
   Engine::World& world = player.World();
-  if (!world.HasTemplate(kWinButtonTemplate)) RegisterDeveloperCheats(world);
+  if (!world.HasTemplate(kWinButtonTemplate)) {
+    // As a developer build would have them from the start: the menu is built again with them.
+    RegisterDeveloperCheats(world);
+    player.Wait(1);
+    Game::StateManager::Instance->ChangeState(Game::StateManager::kLevels).Forget();
+  }
   player.Wait(3);
 
   auto* map = world.FindObjectOfType<Game::LevelList>();
@@ -62,9 +67,17 @@ TEST(DeveloperCheats, ReachTheRealMapAndTheLevelBeingPlayed) {
     auto& button = *map->buttons[static_cast<std::size_t>(level - 1)];
     return button.buttonImage->SpriteName() == button.currentButtonSprite;
   };
-  // The panel hides itself at its first frame; the test above presses its steps.
+  // A developer build places the panel on the map, where it hides itself at its first frame;
+  // the test above presses its steps.
+  auto* placed = world.FindObjectOfType<Game::ProgressCheatHelper>(true);
+  if constexpr (Game::DeveloperCheatsBuilt()) {
+    ASSERT_NE(placed, nullptr);
+    EXPECT_FALSE(placed->GetGameObject().ActiveSelf());
+  }
   auto& panel =
-      *world.Instantiate(kLevelSkipPanelTemplate).GetComponent<Game::ProgressCheatHelper>();
+      placed
+          ? *placed
+          : *world.Instantiate(kLevelSkipPanelTemplate).GetComponent<Game::ProgressCheatHelper>();
   panel.ChangeCurrentLevel(1);
   EXPECT_TRUE(sprite(10)) << "the map shows level 10 as the next one";
   EXPECT_FALSE(sprite(9));

@@ -8,6 +8,7 @@
 #include "engine/ui/layout.hpp"
 #include "engine/ui/paged_view.hpp"
 #include "engine/ui/safe_area.hpp"
+#include "game/core/developer/developer_cheats.hpp"
 #include "game/core/sound/play_sound.hpp"
 #include "game/core/texts.hpp"
 #include "game/menus/bonus_rush/bonus_rush_templates.hpp"
@@ -288,6 +289,9 @@ GameObject& LevelMapPage(GameObject& pages) {
   page.GetTransform().SetAnchors({0.5f, 0}, {1, 1});
   page.GetTransform().SetSizeDelta({0, 0});
   BuildLevelMapPage(page);
+  // A developer build's level-skip panel; it hides itself at its first frame, as in normal play.
+  if (page.GetWorld().HasTemplate(kLevelSkipPanelTemplate))
+    page.GetWorld().Instantiate(kLevelSkipPanelTemplate, &page);
   return page;
 }
 
