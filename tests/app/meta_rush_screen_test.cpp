@@ -15,6 +15,7 @@
 #include "engine/core/services.hpp"
 #include "engine/core/world.hpp"
 #include "game/core/popup.hpp"
+#include "game/menus/bonus_rush/bonus_rush_popups.hpp"
 #include "game/menus/bonus_rush/bonus_rush_scale_panel.hpp"
 #include "game/menus/menu_scene.hpp"
 #include "game/menus/menu_scene_home_screen.hpp"
@@ -151,12 +152,21 @@ TEST(MetaRushScreen, ARushRunsFromItsIntroductionThroughWinsToItsPayoutAndRestar
   auto& rush = *BonusRushManager::Instance;
   ASSERT_TRUE(rush.IsBonusRushActive.Value());
 
-  // A win with 3 striped pieces: the after-win popup moves them onto the scale.
+  // A win with 3 striped pieces: the after-win popup moves them onto the scale, and what awaits
+  // it goes on a moment after its close began, while it still fades out.
   rush.EarnProgress(3);
   menu.Open("Popups/BonusRushProgressPopup");
   EXPECT_EQ(menu.Popups(), json::array({"BonusRushProgressPopup"}));
-  menu.Do("wait 0.9");
+  auto* progress = menu.game.GetWorld().FindObjectOfType<Game::BonusRushProgressPopup>();
+  ASSERT_NE(progress, nullptr);
+  auto shown = progress->ShowEarningAnimations();
+  menu.Do("wait 1.4");
   EXPECT_TRUE(menu.Shows("3/4")) << menu.answer["texts"].dump();
+  double waited = 0;
+  for (; !shown.IsDone() && waited < 5; waited += 0.05) menu.Do("wait 0.05");
+  EXPECT_TRUE(shown.IsDone() && !shown.IsFaulted());
+  EXPECT_NE(menu.game.GetWorld().FindObjectOfType<Game::BonusRushProgressPopup>(), nullptr)
+      << "done before the popup has gone";
   menu.Do("wait 1");
   EXPECT_TRUE(menu.Popups().empty());
   EXPECT_EQ(rush.Progress.Value(), 3);

@@ -256,8 +256,12 @@ Engine::Task<> GameScene::OpenWinPopup() {
     if (rush->IsBonusRushActive.Value() && !rush->EarnedEnoughForNextStep() &&
         rush->EarnedProgress.Value() > 0 && GetWorld().HasTemplate(kBonusRushProgressPopup)) {
       auto progress = co_await OpenPopupAsync<Core::Popup>(kBonusRushProgressPopup);
-      // The progress popup animates the points and closes itself.
-      if (auto* popup = progress.TryGet()) co_await popup->ExecuteDialog();
+      // The progress popup animates the points and closes itself; the win popup follows while
+      // it fades out.
+      if (auto* view = ViewOf<IBonusRushProgressView>(progress))
+        co_await view->ShowEarningAnimations();
+      else if (auto* popup = progress.TryGet())
+        co_await popup->ExecuteDialog();
     }
   }
   co_await OpenWinPopupInternal();

@@ -108,7 +108,8 @@ Engine::Task<> BonusRushProgressPopup::ShowEarningAnimations() {
   }
   co_await Engine::Delay(kAroundCloseSeconds, DestroyToken());
   Close();
-  co_await Engine::Delay(kAroundCloseSeconds, DestroyToken());
+  // The popup's own end would cut this wait short, and it touches nothing of the popup.
+  co_await Engine::Delay(kAroundCloseSeconds);
 }
 
 }  // namespace Palvenor::Game

@@ -12,6 +12,7 @@
 #include "engine/ui/text.hpp"
 #include "game/core/popup.hpp"
 #include "game/menus/bonus_rush/bonus_rush_scale_panel.hpp"
+#include "game/play/play_views.hpp"
 
 namespace Palvenor::Game {
 
@@ -72,7 +73,7 @@ class BonusRushRewardsPopup : public Core::Popup {
   Engine::Task<> ShowIntroduction();
 };
 
-class BonusRushProgressPopup : public Core::Popup {
+class BonusRushProgressPopup : public Core::Popup, public IBonusRushProgressView {
   LUMI_COMPONENT(BonusRushProgressPopup)
  public:
   static constexpr const char* kTemplate = "Popups/BonusRushProgressPopup";
@@ -81,11 +82,8 @@ class BonusRushProgressPopup : public Core::Popup {
 
   Engine::Ref<Engine::GameObject> bonusRushPanel;
 
-  Engine::Task<> ShowEarningAnimations();
-
- protected:
-  // The popup plays its animation as soon as it opens, and closes itself.
-  void Start() override { ShowEarningAnimations().Forget(); }
+  // The level-play screen opens the popup and awaits this; the popup closes itself.
+  Engine::Task<> ShowEarningAnimations() override;
 };
 
 }  // namespace Palvenor::Game
