@@ -31,7 +31,8 @@ constexpr float kCardGap = 14;
 constexpr float kBonusRowHalfHeight = 120;
 constexpr float kStreakRowHalfHeight = 105;
 constexpr float kInfoHalfSize = 55;
-constexpr glm::vec2 kArrowSize{96, 109};
+// Small enough to stand clear of the bonus badges above the block.
+constexpr glm::vec2 kArrowSize{80, 91};
 
 void LeftOutOfLayout(GameObject& object) {
   object.AddComponent<Engine::LayoutElement>().ignoreLayout = true;
