@@ -26,7 +26,7 @@ class ControlHighlight {
   static constexpr int kSortingOrder = 1;
   // Where the hand's fingertip rests, at the control's left rim: the hand covers neither the
   // control nor its caption below it.
-  static constexpr glm::vec2 kHandOffset{-66, -6};
+  static constexpr glm::vec2 kHandOffset{-62, 34};
   // Where the words' centre stands from the control's centre: below and to the left of it, clear
   // of the control and of the hand.
   static constexpr glm::vec2 kWordsOffset{-530, -380};

@@ -19,8 +19,9 @@ constexpr float kCoverAlpha = 0.72f;
 constexpr glm::vec2 kWordsSize{760, 200};
 constexpr float kWordsTextSize = 44;
 constexpr glm::vec2 kHandSize{150, 200};
-// Turned so that the finger points up and to the right, at a side button of the right column.
-constexpr float kHandTurn = -28;
+// Turned so that the finger points right and a little up, at a side button of the right column,
+// with the hand below and to the left of it, clear of the button's bar and caption.
+constexpr float kHandTurn = -62;
 constexpr float kHandBob = 10;
 constexpr float kHandBobSeconds = 0.9f;
 
