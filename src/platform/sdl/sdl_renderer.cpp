@@ -75,9 +75,6 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
   // The first frame shows as soon as the pictures it draws are read; the others follow one a
   // frame (see Render), so that no later screen waits for its pictures.
   made->deferPictures_ = true;
-  // Pictures are read on worker threads too; the image library's PNG reader is set up here
-  // first, on this thread, so that they find it ready.
-  IMG_Init(IMG_INIT_PNG);
   return made;
 }
 
@@ -94,6 +91,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForSurface(SDL_Surface* surface) {
 }
 
 SdlRenderer::SdlRenderer(RendererHandle renderer) : renderer_(std::move(renderer)) {
+  // Pictures are also read on worker threads (see ReadPicturesOf); the image library's PNG reader
+  // is set up here first, on this thread, so that they find it ready.
+  IMG_Init(IMG_INIT_PNG);
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_.get(), &info);
   if (info.flags & SDL_RENDERER_SOFTWARE) {
@@ -214,13 +214,15 @@ void SdlRenderer::ReadPicturesOf(const Engine::DrawList& list) {
       reads.emplace_back(waiting->first, waiting->second);
   }
   if (reads.size() < 2) return;  // the draw reads a single picture itself
-  // Each file is decoded on a thread of its own and the textures are made here, in draw order,
-  // so the wait is that of the largest file rather than of them all.
-  std::vector<std::future<Pixels>> read;
+  // Each file is decoded on a thread of its own (or, when no thread can be had, where it is
+  // waited for) and the textures are made here, in draw order, so the wait is that of the largest
+  // file rather than of them all.
+  std::vector<std::future<Pixels>> decoding;
   for (std::size_t i = 1; i < reads.size(); ++i)
-    read.push_back(std::async(std::launch::async, &SdlRenderer::ReadPicture, reads[i].second));
+    decoding.push_back(std::async(std::launch::async | std::launch::deferred,
+                                  &SdlRenderer::ReadPicture, reads[i].second));
   AddDeferred(reads.front().first, ReadPicture(reads.front().second));
-  for (std::size_t i = 1; i < reads.size(); ++i) AddDeferred(reads[i].first, read[i - 1].get());
+  for (std::size_t i = 1; i < reads.size(); ++i) AddDeferred(reads[i].first, decoding[i - 1].get());
 }
 
 TextureHandle SdlRenderer::MakeTexture(const Pixels& pixels) {
