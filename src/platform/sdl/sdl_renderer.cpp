@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <fstream>
-#include <future>
 #include <vector>
 
 #include <SDL_image.h>
@@ -205,24 +204,40 @@ SDL_Texture* SdlRenderer::AddDeferred(TextureId id, const Pixels& pixels) {
 }
 
 void SdlRenderer::ReadPicturesOf(const Engine::DrawList& list) {
-  std::vector<std::pair<TextureId, std::string>> reads;
+  struct Read {
+    TextureId id;
+    std::string path;
+    Pixels pixels;
+    SDL_Thread* thread = nullptr;
+  };
+  std::vector<Read> reads;
   for (const Engine::DrawBatch& batch : list.batches) {
     auto waiting = deferred_.find(batch.texture);
     if (waiting == deferred_.end()) continue;
     if (std::none_of(reads.begin(), reads.end(),
-                     [&](const auto& read) { return read.first == batch.texture; }))
-      reads.emplace_back(waiting->first, waiting->second);
+                     [&](const Read& read) { return read.id == batch.texture; }))
+      reads.push_back({waiting->first, waiting->second, {}});
   }
   if (reads.size() < 2) return;  // the draw reads a single picture itself
-  // Each file is decoded on a thread of its own (or, when no thread can be had, where it is
-  // waited for) and the textures are made here, in draw order, so the wait is that of the largest
-  // file rather than of them all.
-  std::vector<std::future<Pixels>> decoding;
+  // Each file is decoded on a thread of its own and the textures are made here, in draw order,
+  // so the wait is that of the largest file rather than of them all. SDL's threads, unlike the
+  // standard library's, free what SDL keeps for a thread (its error message) when they end.
+  auto readOnThread = [](void* data) {
+    auto* read = static_cast<Read*>(data);
+    read->pixels = ReadPicture(read->path);
+    return 0;
+  };
   for (std::size_t i = 1; i < reads.size(); ++i)
-    decoding.push_back(std::async(std::launch::async | std::launch::deferred,
-                                  &SdlRenderer::ReadPicture, reads[i].second));
-  AddDeferred(reads.front().first, ReadPicture(reads.front().second));
-  for (std::size_t i = 1; i < reads.size(); ++i) AddDeferred(reads[i].first, decoding[i - 1].get());
+    reads[i].thread = SDL_CreateThread(readOnThread, "picture", &reads[i]);
+  for (std::size_t i = 0; i < reads.size(); ++i) {
+    Read& read = reads[i];
+    if (read.thread) {
+      SDL_WaitThread(read.thread, nullptr);
+    } else {
+      read.pixels = ReadPicture(read.path);  // the first one, or one that found no thread
+    }
+    AddDeferred(read.id, read.pixels);
+  }
 }
 
 TextureHandle SdlRenderer::MakeTexture(const Pixels& pixels) {
