@@ -178,6 +178,30 @@ TEST(Scene, LookupsFindComponentsByClassBaseAndInterface) {
   EXPECT_EQ(root.GetComponent<IPing>(), nullptr) << "a destroyed component is not found";
 }
 
+TEST(Scene, SystemsAreFoundByClassAndBaseInEachWorld) {
+  struct Counter : WorldSystem {
+    int value = 0;
+  };
+  struct LoudCounter : Counter {};
+  struct Idle : WorldSystem {};
+  World first, second;
+  EXPECT_EQ(first.GetSystem<Counter>(), nullptr) << "a kind not there yet";
+  auto& loud = first.AddSystem<LoudCounter>();
+  auto& plain = first.AddSystem<Counter>();
+  auto& other = second.AddSystem<Counter>();
+  // Each question twice: the first finds the answer, the second is given the kept one.
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(first.GetSystem<Counter>(), &loud) << "the first system that is one";
+    EXPECT_EQ(first.GetSystem<LoudCounter>(), &loud);
+    EXPECT_EQ(second.GetSystem<Counter>(), &other) << "each world keeps its own";
+    EXPECT_EQ(second.GetSystem<LoudCounter>(), nullptr);
+    EXPECT_EQ(first.GetSystem<Idle>(), nullptr);
+  }
+  auto& idle = first.AddSystem<Idle>();
+  EXPECT_EQ(first.GetSystem<Idle>(), &idle) << "a kind added after it was missed";
+  EXPECT_NE(&plain, first.GetSystem<Counter>());
+}
+
 TEST(Scene, TemplatesWakeOnlyOnceBuilt) {
   std::vector<std::string> journal;  // outlives the world, which reports to it as it ends
   World world;

@@ -16,6 +16,7 @@ class FixedAdvanceRasterizer : public IFontRasterizer {
 
   std::optional<FontId> OpenFont(const std::string&) override { return 1; }
   FontMetrics Metrics(FontId, int px) override { return {0.8f * px, 0.2f * px, float(px)}; }
+  std::optional<float> Advance(FontId, int px, char32_t) override { return px / 2.f; }
   std::optional<GlyphBitmap> RenderGlyph(FontId, int px, int outline, char32_t) override {
     ++renders;
     GlyphBitmap glyph;

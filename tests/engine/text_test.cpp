@@ -233,6 +233,7 @@ TEST(Text, GlyphsAreRasterisedAndUploadedOnceAndShareAPage) {
   label.Style().outlineColor = Color::FromHex(0x000000);
   scene.Draw();
   EXPECT_EQ(scene.renderer.updated, 8) << "H, e, l, o, each with its outline";
+  EXPECT_EQ(scene.rasterizer.renders, 8) << "measuring the label rasterised nothing";
   EXPECT_EQ(scene.renderer.created, 1);
   ASSERT_EQ(scene.list.vertices.size(), 2u * 10 * 4);
   EXPECT_EQ(scene.list.vertices[0].color, (Rgba8{0, 0, 0, 255})) << "outlines come first";

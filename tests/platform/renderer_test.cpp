@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <tuple>
 
 #include "platform/sdl/alpha_bleed.hpp"
@@ -110,6 +112,41 @@ TEST_F(RendererTest, LoadsPicturesAndSavesScreenshots) {
   renderer->DestroyTexture(texture);
   renderer->Render(list);  // a destroyed texture's batch is skipped, not a crash
   EXPECT_TRUE(Near(At(11, 11), kClear));
+}
+
+TEST_F(RendererTest, PicturesOfOneFrameAreReadTogetherEachIntoItsOwnTexture) {
+  const std::vector<Rgba8> colours = {{0, 200, 0, 255}, {0, 0, 200, 255}, {200, 0, 0, 255}};
+  std::vector<Engine::TextureId> textures;
+  Engine::ImageSize size;
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    SurfaceHandle png(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32));
+    const Rgba8 c = colours[i];
+    SDL_FillRect(png.get(), nullptr, SDL_MapRGBA(png->format, c.r, c.g, c.b, c.a));
+    const std::string path = dir / ("picture" + std::to_string(i) + ".png");
+    ASSERT_EQ(IMG_SavePNG(png.get(), path.c_str()), 0);
+    textures.push_back(renderer->LoadTexture(path, size));
+  }
+  // A file whose header reads but whose pixels do not: its size is known, its texture never is.
+  {
+    std::ifstream whole(dir / "picture0.png", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(whole)), {});
+    std::ofstream(dir / "cut.png", std::ios::binary) << bytes.substr(0, 40);
+  }
+  const Engine::TextureId cut = renderer->LoadTexture(dir / "cut.png", size);
+  ASSERT_NE(cut, Engine::kNoTexture) << "read at its first use";
+  EXPECT_EQ(size.width, 4);
+
+  AddRect(list, 0, 0, 8, 8, kWhite, textures[2]);
+  AddRect(list, 8, 0, 8, 8, kWhite, cut);
+  AddRect(list, 16, 0, 8, 8, kWhite, textures[0]);
+  AddRect(list, 24, 0, 8, 8, kWhite, textures[1]);
+  renderer->Render(list);
+  EXPECT_TRUE(Near(At(4, 4), colours[2]));
+  EXPECT_TRUE(Near(At(12, 4), kClear)) << "the unreadable picture is skipped";
+  EXPECT_TRUE(Near(At(20, 4), colours[0]));
+  EXPECT_TRUE(Near(At(28, 4), colours[1]));
+  renderer->Render(list);  // once read, each is drawn from its texture
+  EXPECT_TRUE(Near(At(20, 4), colours[0]));
 }
 
 TEST_F(RendererTest, PortraitAreaKeepsMarginsAndOffsetsClipsAndScreenshots) {

@@ -1,6 +1,7 @@
 #include "engine/core/world.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
 #include <utility>
 
@@ -25,6 +26,11 @@ void RememberClonedHandle(CloneFixups& fixups, void* handle, void (*remap)(void*
 Object* RemappedTarget(CloneFixups& fixups, Object* original) {
   auto it = fixups.copies.find(original);
   return it == fixups.copies.end() ? nullptr : it->second;
+}
+
+std::size_t NextSystemKind() {
+  static std::atomic<std::size_t> next{0};  // worlds may run on several threads at once
+  return next++;
 }
 }  // namespace Detail
 
@@ -63,6 +69,7 @@ void World::Teardown() {
   Detail::PromiseBase::DestroyAll();
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnTeardown();
   systems_.clear();
+  foundSystems_.clear();
   graveyard_.clear();
   Detail::ReleaseDeferredObjects();
   currentWorld = outer;

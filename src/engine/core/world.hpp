@@ -130,6 +130,8 @@ class World final : public IApplication {
   MainThreadQueue posted_;
   std::unique_ptr<TweenSystem> tweens_;
   std::vector<std::unique_ptr<WorldSystem>> systems_;
+  // The system found for each kind asked for, by the kind's number (see GetSystem).
+  mutable std::vector<void*> foundSystems_;
   InputFrame input_;
 
   std::vector<std::shared_ptr<GameObject>> roots_;
@@ -162,10 +164,26 @@ T& World::AddSystem(A&&... args) {
   return ref;
 }
 
+namespace Detail {
+// A number for each kind of system asked for, given on first use.
+std::size_t NextSystemKind();
+}  // namespace Detail
+
 template <class T>
 T* World::GetSystem() const {
-  for (auto& s : systems_)
-    if (auto* t = dynamic_cast<T*>(s.get())) return t;
+  // Systems are asked for often (a sound's bank on every play) and a failed dynamic_cast compares
+  // type names, so the answer is kept. Systems are only ever added after the others, so the first
+  // match stays the first until they are all cleared; a kind not found is searched again.
+  static const std::size_t kind = Detail::NextSystemKind();
+  if (kind < foundSystems_.size() && foundSystems_[kind])
+    return static_cast<T*>(foundSystems_[kind]);
+  for (auto& s : systems_) {
+    if (auto* t = dynamic_cast<T*>(s.get())) {
+      if (foundSystems_.size() <= kind) foundSystems_.resize(kind + 1, nullptr);
+      foundSystems_[kind] = t;
+      return t;
+    }
+  }
   return nullptr;
 }
 

@@ -70,6 +70,9 @@ class IFontRasterizer {
   virtual ~IFontRasterizer() = default;
   virtual std::optional<FontId> OpenFont(const std::string& path) = 0;
   virtual FontMetrics Metrics(FontId font, int pixelSize) = 0;
+  // How far the pen moves past a glyph, read from the font without rasterising it; none when
+  // the font has no such glyph.
+  virtual std::optional<float> Advance(FontId font, int pixelSize, char32_t codepoint) = 0;
   // outline > 0 renders the glyph's outline stroke of that many pixels instead of its body.
   virtual std::optional<GlyphBitmap> RenderGlyph(FontId font, int pixelSize, int outline,
                                                  char32_t codepoint) = 0;

@@ -42,12 +42,13 @@ float FontFace::Advance(char32_t codepoint, int pixelSize) {
   if (!rasterizer_) return kFallbackAdvance * static_cast<float>(pixelSize);
   auto key = AdvanceKey(codepoint, pixelSize);
   if (auto it = advances_.find(key); it != advances_.end()) return it->second;
-  // Measuring does not upload: sizes tried while shrinking a label to fit are never drawn.
+  // Measuring neither rasterises nor uploads: sizes tried while shrinking a label to fit are never
+  // drawn, and a glyph that is drawn is rasterised once, by the glyph cache.
   float advance = 0;
   if (const GlyphEntry* made = glyphs_->Find(font_, pixelSize, 0, codepoint)) {
     advance = made->advance;
-  } else if (auto bitmap = rasterizer_->RenderGlyph(font_, pixelSize, 0, codepoint)) {
-    advance = bitmap->advance;
+  } else {
+    advance = rasterizer_->Advance(font_, pixelSize, codepoint).value_or(0.f);
   }
   advances_.emplace(key, advance);
   return advance;

@@ -80,6 +80,17 @@ Engine::FontMetrics SdlFontRasterizer::Metrics(Engine::FontId font, int pixelSiz
           static_cast<float>(TTF_FontLineSkip(face))};
 }
 
+std::optional<float> SdlFontRasterizer::Advance(Engine::FontId font, int pixelSize,
+                                                char32_t codepoint) {
+  TTF_Font* body = Face(font, pixelSize, 0);
+  int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+  if (!body || !TTF_GlyphIsProvided32(body, codepoint) ||
+      TTF_GlyphMetrics32(body, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0) {
+    return std::nullopt;
+  }
+  return static_cast<float>(advance);
+}
+
 std::optional<Engine::GlyphBitmap> SdlFontRasterizer::RenderGlyph(Engine::FontId font,
                                                                   int pixelSize, int outline,
                                                                   char32_t codepoint) {

@@ -21,6 +21,7 @@ class SdlFontRasterizer final : public Engine::IFontRasterizer {
 
   std::optional<Engine::FontId> OpenFont(const std::string& path) override;
   Engine::FontMetrics Metrics(Engine::FontId font, int pixelSize) override;
+  std::optional<float> Advance(Engine::FontId font, int pixelSize, char32_t codepoint) override;
   std::optional<Engine::GlyphBitmap> RenderGlyph(Engine::FontId font, int pixelSize, int outline,
                                                  char32_t codepoint) override;
   float Kerning(Engine::FontId font, int pixelSize, char32_t left, char32_t right) override;

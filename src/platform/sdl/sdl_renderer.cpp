@@ -90,6 +90,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForSurface(SDL_Surface* surface) {
 }
 
 SdlRenderer::SdlRenderer(RendererHandle renderer) : renderer_(std::move(renderer)) {
+  // Pictures are also read on worker threads (see ReadPicturesOf); the image library's PNG reader
+  // is set up here first, on this thread, so that they find it ready.
+  IMG_Init(IMG_INIT_PNG);
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_.get(), &info);
   if (info.flags & SDL_RENDERER_SOFTWARE) {
@@ -136,16 +139,28 @@ TextureId SdlRenderer::LoadTexture(const std::string& path, ImageSize& size) {
       return id;
     }
   }
-  SurfaceHandle surface = LoadRgba(path);
-  if (!surface) {
-    Engine::Log::Error("Cannot load picture {}: {}", path, IMG_GetError());
+  const Pixels pixels = ReadPicture(path);
+  if (!pixels.error.empty()) {
+    Engine::Log::Error("Cannot load picture {}: {}", path, pixels.error);
     return Engine::kNoTexture;
   }
-  size = {surface->w, surface->h};
+  size = {pixels.width, pixels.height};
+  return AddTexture(pixels);
+}
+
+SdlRenderer::Pixels SdlRenderer::Bleed(int width, int height, std::span<const std::uint8_t> rgba,
+                                       int pitch) {
+  Pixels pixels{width, height, pitch, {rgba.begin(), rgba.end()}, {}};
+  BleedIntoTransparent(pixels.rgba, width, height, pitch);
+  return pixels;
+}
+
+SdlRenderer::Pixels SdlRenderer::ReadPicture(const std::string& path) {
+  SurfaceHandle surface = LoadRgba(path);
+  if (!surface) return {.error = IMG_GetError()};
   auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
-  return AddTexture(surface->w, surface->h,
-                    {pixels, static_cast<std::size_t>(surface->pitch * surface->h)},
-                    surface->pitch);
+  return Bleed(surface->w, surface->h,
+               {pixels, static_cast<std::size_t>(surface->pitch * surface->h)}, surface->pitch);
 }
 
 TextureId SdlRenderer::CreateTexture(int width, int height, std::span<const std::uint8_t> rgba) {
@@ -156,12 +171,11 @@ TextureId SdlRenderer::CreateTexture(int width, int height, std::span<const std:
   }
   std::vector<std::uint8_t> pixels(bytes, 0);
   std::copy_n(rgba.begin(), rgba.empty() ? 0 : bytes, pixels.begin());
-  return AddTexture(width, height, pixels, width * kBytesPerPixel);
+  return AddTexture(Bleed(width, height, pixels, width * kBytesPerPixel));
 }
 
-TextureId SdlRenderer::AddTexture(int width, int height, std::span<const std::uint8_t> rgba,
-                                  int pitch) {
-  TextureHandle texture = MakeTexture(width, height, rgba, pitch);
+TextureId SdlRenderer::AddTexture(const Pixels& pixels) {
+  TextureHandle texture = MakeTexture(pixels);
   if (!texture) return Engine::kNoTexture;
   const TextureId id = nextTexture_++;
   textures_.emplace(id, std::move(texture));
@@ -172,32 +186,69 @@ SDL_Texture* SdlRenderer::FindTexture(TextureId id) {
   if (auto found = textures_.find(id); found != textures_.end()) return found->second.get();
   auto waiting = deferred_.find(id);
   if (waiting == deferred_.end()) return nullptr;
+  return AddDeferred(id, ReadPicture(waiting->second));
+}
+
+SDL_Texture* SdlRenderer::AddDeferred(TextureId id, const Pixels& pixels) {
+  auto waiting = deferred_.find(id);
+  if (waiting == deferred_.end()) return nullptr;
   const std::string path = std::move(waiting->second);
   deferred_.erase(waiting);
-  SurfaceHandle surface = LoadRgba(path);
-  if (!surface) {
-    Engine::Log::Error("Cannot load picture {}: {}", path, IMG_GetError());
+  if (!pixels.error.empty()) {
+    Engine::Log::Error("Cannot load picture {}: {}", path, pixels.error);
     return nullptr;
   }
-  auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
-  TextureHandle texture =
-      MakeTexture(surface->w, surface->h,
-                  {pixels, static_cast<std::size_t>(surface->pitch * surface->h)}, surface->pitch);
+  TextureHandle texture = MakeTexture(pixels);
   if (!texture) return nullptr;
   return textures_.emplace(id, std::move(texture)).first->second.get();
 }
 
-TextureHandle SdlRenderer::MakeTexture(int width, int height, std::span<const std::uint8_t> rgba,
-                                       int pitch) {
+void SdlRenderer::ReadPicturesOf(const Engine::DrawList& list) {
+  struct Read {
+    TextureId id;
+    std::string path;
+    Pixels pixels;
+    SDL_Thread* thread = nullptr;
+  };
+  std::vector<Read> reads;
+  for (const Engine::DrawBatch& batch : list.batches) {
+    auto waiting = deferred_.find(batch.texture);
+    if (waiting == deferred_.end()) continue;
+    if (std::none_of(reads.begin(), reads.end(),
+                     [&](const Read& read) { return read.id == batch.texture; }))
+      reads.push_back({waiting->first, waiting->second, {}});
+  }
+  if (reads.size() < 2) return;  // the draw reads a single picture itself
+  // Each file is decoded on a thread of its own and the textures are made here, in draw order,
+  // so the wait is that of the largest file rather than of them all. SDL's threads, unlike the
+  // standard library's, free what SDL keeps for a thread (its error message) when they end.
+  auto readOnThread = [](void* data) {
+    auto* read = static_cast<Read*>(data);
+    read->pixels = ReadPicture(read->path);
+    return 0;
+  };
+  for (std::size_t i = 1; i < reads.size(); ++i)
+    reads[i].thread = SDL_CreateThread(readOnThread, "picture", &reads[i]);
+  for (std::size_t i = 0; i < reads.size(); ++i) {
+    Read& read = reads[i];
+    if (read.thread) {
+      SDL_WaitThread(read.thread, nullptr);
+    } else {
+      read.pixels = ReadPicture(read.path);  // the first one, or one that found no thread
+    }
+    AddDeferred(read.id, read.pixels);
+  }
+}
+
+TextureHandle SdlRenderer::MakeTexture(const Pixels& pixels) {
+  const int width = pixels.width, height = pixels.height;
   TextureHandle texture(
       SDL_CreateTexture(renderer_.get(), kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height));
   if (!texture) {
     Engine::Log::Error("Cannot create a {}x{} texture: {}", width, height, SDL_GetError());
     return texture;
   }
-  std::vector<std::uint8_t> bled(rgba.begin(), rgba.end());
-  BleedIntoTransparent(bled, width, height, pitch);
-  SDL_UpdateTexture(texture.get(), nullptr, bled.data(), pitch);
+  SDL_UpdateTexture(texture.get(), nullptr, pixels.rgba.data(), pixels.pitch);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;
 }
@@ -225,6 +276,7 @@ void SdlRenderer::DestroyTexture(TextureId id) {
 }
 
 void SdlRenderer::Render(const Engine::DrawList& list) {
+  if (!deferred_.empty()) ReadPicturesOf(list);
   DrawFrame(list);
   lastFrame_ = list;
   hasFrame_ = true;

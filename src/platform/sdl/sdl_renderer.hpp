@@ -41,11 +41,25 @@ class SdlRenderer final : public Engine::IRenderer {
   bool SaveScreenshot(const std::string& path) override;
 
  private:
-  Engine::TextureId AddTexture(int width, int height, std::span<const std::uint8_t> rgba,
-                               int pitch);
-  TextureHandle MakeTexture(int width, int height, std::span<const std::uint8_t> rgba, int pitch);
+  // A picture's pixels ready for its texture: RGBA8 rows whose transparent pixels have taken the
+  // colour of their opaque neighbours. Reading one touches no renderer state, so any thread may.
+  struct Pixels {
+    int width = 0;
+    int height = 0;
+    int pitch = 0;
+    std::vector<std::uint8_t> rgba;
+    std::string error;  // why the file could not be read; rgba is empty then
+  };
+  static Pixels Bleed(int width, int height, std::span<const std::uint8_t> rgba, int pitch);
+  static Pixels ReadPicture(const std::string& path);
+
+  Engine::TextureId AddTexture(const Pixels& pixels);
+  TextureHandle MakeTexture(const Pixels& pixels);
   // The texture, made from its picture file first when that was deferred; null when none.
   SDL_Texture* FindTexture(Engine::TextureId id);
+  // Makes the deferred textures that a draw list uses, reading their files side by side.
+  void ReadPicturesOf(const Engine::DrawList& list);
+  SDL_Texture* AddDeferred(Engine::TextureId id, const Pixels& pixels);
   void DrawFrame(const Engine::DrawList& list);
   void DrawBatch(const Engine::DrawList& list, const Engine::DrawBatch& batch);
   void WarnOnce(const char* what);

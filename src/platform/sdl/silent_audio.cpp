@@ -41,13 +41,19 @@ void SilentAudio::SetVolume(Engine::VoiceId, float) {}
 
 bool SilentAudio::IsPlaying(Engine::VoiceId voice) const {
   auto found = voices_.find(voice);
-  if (found == voices_.end()) return false;
-  const Voice& v = found->second;
-  return v.loop || clock_() - v.start < Length(v.sound);
+  return found != voices_.end() && Playing(found->second, clock_());
+}
+
+bool SilentAudio::Playing(const Voice& voice, double now) const {
+  return voice.loop || now - voice.start < Length(voice.sound);
 }
 
 void SilentAudio::ForgetFinished() {
-  std::erase_if(voices_, [this](const auto& entry) { return !IsPlaying(entry.first); });
+  // A voice kept a little longer changes no answer: IsPlaying works its end out from the clock.
+  const double now = clock_();
+  if (sweptAt_ == now) return;
+  sweptAt_ = now;
+  std::erase_if(voices_, [&](const auto& entry) { return !Playing(entry.second, now); });
 }
 
 }  // namespace Palvenor::Platform

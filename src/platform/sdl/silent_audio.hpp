@@ -36,12 +36,16 @@ class SilentAudio final : public Engine::IAudio {
     double start = 0;
     bool loop = false;
   };
+  bool Playing(const Voice& voice, double now) const;
+  // Drops the voices that have ended, once for each time on the clock: the plays of one moment
+  // (a colour bomb's dozens) then cost one sweep between them, not one each.
   void ForgetFinished();
 
   std::function<double()> clock_;
   std::vector<Sound> sounds_;  // SoundId - 1 indexes it
   std::unordered_map<Engine::VoiceId, Voice> voices_;
   Engine::VoiceId nextVoice_ = Engine::kNoVoice + 1;  // never reused, so stale ids stay stale
+  std::optional<double> sweptAt_;
   std::vector<std::string> played_;
 };
 
