@@ -20,7 +20,8 @@ class ObjectPool : public Engine::Component {
   Engine::Ref<Engine::GameObject> original;
   int initialSize = 0;
 
-  // Adds initialSize inactive copies; each call adds as many again.
+  // Adds initialSize inactive copies; each call adds as many again. A copy of the fill is made
+  // when it is first handed out, so a level pays only for the copies its board uses.
   void Initialize();
   // The copy returned last, or a new one when none is waiting; handed out active.
   Engine::GameObject& GetObject();
@@ -28,12 +29,17 @@ class ObjectPool : public Engine::Component {
   void ReturnObject(Engine::GameObject& object);
   // Takes back every active copy still under the pool's object.
   void Reset();
-  std::size_t WaitingCount() const { return instances_.size(); }
+  std::size_t WaitingCount() const { return instances_.size() + unmade_; }
 
  private:
   Engine::GameObject& CreateInstance();
+  Engine::GameObject& CreateFillCopy();
 
   std::vector<Engine::Ref<Engine::GameObject>> instances_;
+  // The fill's copies not made yet wait under every made one. Had they been made at once, they
+  // would stand together from this child index on.
+  std::size_t unmade_ = 0;
+  std::size_t fillStart_ = 0;
 };
 
 // The mark a pool puts on each copy it makes.
