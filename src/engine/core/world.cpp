@@ -1,6 +1,7 @@
 #include "engine/core/world.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
 #include <utility>
 
@@ -62,10 +63,16 @@ void World::Teardown() {
   tweens_->Clear();
   Detail::PromiseBase::DestroyAll();
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnTeardown();
+  systemsFound_.clear();
   systems_.clear();
   graveyard_.clear();
   Detail::ReleaseDeferredObjects();
   currentWorld = outer;
+}
+
+std::size_t World::NextSystemSlot() {
+  static std::atomic<std::size_t> count = 0;
+  return count++;
 }
 
 // ---- Objects

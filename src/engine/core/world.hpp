@@ -119,6 +119,13 @@ class World final : public IApplication {
   void Post(std::function<void()> action) { posted_.Post(std::move(action)); }
 
  private:
+  static std::size_t NextSystemSlot();
+  template <class T>
+  static std::size_t SystemSlot() {
+    static const std::size_t slot = NextSystemSlot();
+    return slot;
+  }
+
   void VisitActive(const std::function<bool(GameObject&)>& visit) const;
   void RunStarts();
   void RunUpdates();
@@ -130,6 +137,7 @@ class World final : public IApplication {
   MainThreadQueue posted_;
   std::unique_ptr<TweenSystem> tweens_;
   std::vector<std::unique_ptr<WorldSystem>> systems_;
+  mutable std::vector<void*> systemsFound_;  // by SystemSlot: the system as that type, or null
   InputFrame input_;
 
   std::vector<std::shared_ptr<GameObject>> roots_;
@@ -164,8 +172,17 @@ T& World::AddSystem(A&&... args) {
 
 template <class T>
 T* World::GetSystem() const {
+  // Components ask for their system as they wake and play: a system once found is kept, by a
+  // number for each type asked for.
+  const std::size_t slot = SystemSlot<T>();
+  if (slot < systemsFound_.size() && systemsFound_[slot])
+    return static_cast<T*>(systemsFound_[slot]);
   for (auto& s : systems_)
-    if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    if (auto* t = dynamic_cast<T*>(s.get())) {
+      if (systemsFound_.size() <= slot) systemsFound_.resize(slot + 1, nullptr);
+      systemsFound_[slot] = t;
+      return t;
+    }
   return nullptr;
 }
 
