@@ -1,7 +1,6 @@
 #include "engine/core/world.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <unordered_map>
 #include <utility>
 
@@ -71,7 +70,7 @@ void World::Teardown() {
 }
 
 std::size_t World::NextSystemSlot() {
-  static std::atomic<std::size_t> count = 0;
+  static std::size_t count = 0;
   return count++;
 }
 
@@ -148,6 +147,28 @@ void CloneInto(World& world, const GameObject& original, GameObject* parent,
 
 void World::AttachClone(GameObject& target, std::shared_ptr<Component> component) {
   target.Attach(std::move(component));
+}
+
+// Once only, should its OnDestroy have destroyed it already.
+void World::EndComponent(Component& c) {
+  if (!c.IsAlive()) return;
+  c.MarkDead();
+  CountComponent(c, false);
+}
+
+void World::CountComponent(Component& c, bool alive) {
+  const std::size_t index = c.ClassIndex();
+  if (index >= liveByClass_.size()) {
+    liveByClass_.resize(index + 1, 0);
+    sampleByClass_.resize(index + 1, nullptr);
+  }
+  if (alive) {
+    ++liveByClass_[index];
+    sampleByClass_[index] = &c;
+  } else {
+    --liveByClass_[index];
+    if (sampleByClass_[index] == &c) sampleByClass_[index] = nullptr;
+  }
 }
 
 GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
@@ -247,7 +268,7 @@ void World::Destroy(GameObject& object) {
       for (auto& c : components) {
         if (!c->IsAlive()) continue;
         if (c->awoken_) c->OnDestroy();
-        c->MarkDead();
+        world.EndComponent(*c);
         if (c->destroySource_) c->destroySource_->Cancel();
         world.graveyard_.push_back(c);
       }
@@ -281,7 +302,7 @@ void World::Destroy(Component& component) {
     component.OnDisable();
   }
   if (component.awoken_) component.OnDestroy();
-  component.MarkDead();
+  EndComponent(component);
   if (component.destroySource_) component.destroySource_->Cancel();
   auto& list = component.owner_->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; });

@@ -70,7 +70,8 @@ class World final : public IApplication {
   // The same without a copy, for per-frame walks; not to be changed while walked.
   const std::vector<std::shared_ptr<GameObject>>& RootObjects() const { return roots_; }
 
-  // Finding; inactive objects only when asked.
+  // Finding; inactive objects only when asked. A search for a type that no live component has
+  // (no bomb gem was ever made, say) ends without a walk.
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const;
   template <class T>
@@ -114,6 +115,8 @@ class World final : public IApplication {
   void AddRoot(std::shared_ptr<GameObject> object, int index = -1);
   bool IsBuilding() const { return buildDepth_ > 0; }
   void AttachClone(GameObject& target, std::shared_ptr<Component> component);
+  // Keeps count of the live components of each class, as they are attached and destroyed.
+  void CountComponent(Component& c, bool alive);
 
   // Runs the action on the main thread at the start of the next frame; safe from any thread.
   void Post(std::function<void()> action) { posted_.Post(std::move(action)); }
@@ -125,6 +128,10 @@ class World final : public IApplication {
     static const std::size_t slot = NextSystemSlot();
     return slot;
   }
+
+  template <class T>
+  bool MayHold() const;
+  void EndComponent(Component& c);
 
   void VisitActive(const std::function<bool(GameObject&)>& visit) const;
   void RunStarts();
@@ -148,6 +155,10 @@ class World final : public IApplication {
 
   std::vector<Ref<Component>> startQueue_;
   std::vector<Component*> updaters_;
+  // By component class index: how many are alive, and the last attached while it lives, which
+  // tells a search whether that class is the type it looks for.
+  std::vector<int> liveByClass_;
+  std::vector<const Component*> sampleByClass_;
   std::vector<std::shared_ptr<Object>> graveyard_;
   std::vector<std::function<void()>> teardownCallbacks_;
   int buildDepth_ = 0;
@@ -187,7 +198,22 @@ T* World::GetSystem() const {
 }
 
 template <class T>
+bool World::MayHold() const {
+  const auto& known = ComponentCast::Answers<T>();
+  for (std::size_t index = 0; index < liveByClass_.size(); ++index) {
+    if (liveByClass_[index] == 0) continue;
+    if (const Component* sample = sampleByClass_[index]) {
+      if (ComponentCast::IsA<T>(*sample)) return true;
+    } else if (index >= known.size() || known[index] != ComponentCast::Answer::No) {
+      return true;
+    }
+  }
+  return false;
+}
+
+template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
+  if (!MayHold<T>()) return nullptr;
   for (auto& root : roots_)
     if (auto* found = root->GetComponentInChildren<T>(includeInactive)) return found;
   return nullptr;
@@ -196,6 +222,7 @@ T* World::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> result;
+  if (!MayHold<T>()) return result;
   for (auto& root : roots_) {
     auto part = root->GetComponentsInChildren<T>(includeInactive);
     result.insert(result.end(), part.begin(), part.end());
