@@ -243,7 +243,8 @@ void World::Destroy(GameObject& object) {
                          [](auto& child) { return Quiet(*child); });
     }
 
-    void End(GameObject& object, bool detach) {
+    // A quiet object's children are all quiet: they need not be asked again.
+    void End(GameObject& object, bool detach, bool quiet = false) {
       if (!object.IsAlive()) return;
       if (object.activeInHierarchy_) {
         // Everything below goes off first, as when the object is switched off.
@@ -254,8 +255,8 @@ void World::Destroy(GameObject& object) {
       auto& list = object.children_;
       std::size_t gone = 0;  // quiet children ended and still at the front of the list
       for (auto& child : children) {
-        if (gone < list.size() && list[gone] == child && Quiet(*child)) {
-          End(*child, false);
+        if (gone < list.size() && list[gone] == child && (quiet || Quiet(*child))) {
+          End(*child, false, true);
           world.graveyard_.push_back(child);
           ++gone;
           continue;
