@@ -12,6 +12,8 @@ namespace {
 // Frame times are sums of doubles: a lifetime reached within this has passed.
 constexpr float kTimeEpsilon = 1e-5f;
 
+bool fillOnDemand = false;
+
 // A copy back in its pool starts its next life without the tweens and delayed calls of the last.
 void KillTweensBelow(Engine::World& world, Engine::GameObject& object) {
   world.Tweens().Kill(object);
@@ -28,7 +30,7 @@ void ObjectPool::Initialize() {
     throw std::logic_error("an object pool has no template to copy");
   if (!templateName.empty() && !GetWorld().HasTemplate(templateName))
     throw std::runtime_error("no template named \"" + templateName + "\"");
-  if (instances_.empty()) {
+  if (fillOnDemand && instances_.empty()) {
     // Copies yet to be made can wait only under every made one.
     if (unmade_ == 0) fillStart_ = GetGameObject().ChildCount();
     unmade_ += static_cast<std::size_t>(initialSize);
@@ -39,6 +41,14 @@ void ObjectPool::Initialize() {
     copy.SetActive(false);
     instances_.emplace_back(copy);
   }
+}
+
+void ObjectPool::SetFillOnDemand(bool onDemand) {
+  fillOnDemand = onDemand;
+}
+
+bool ObjectPool::FillsOnDemand() {
+  return fillOnDemand;
 }
 
 Engine::GameObject& ObjectPool::GetObject() {

@@ -20,9 +20,14 @@ class ObjectPool : public Engine::Component {
   Engine::Ref<Engine::GameObject> original;
   int initialSize = 0;
 
-  // Adds initialSize inactive copies; each call adds as many again. A copy of the fill is made
-  // when it is first handed out, so a level pays only for the copies its board uses.
+  // Adds initialSize inactive copies; each call adds as many again.
   void Initialize();
+  // Whether pools fill on demand: a copy of a fill is then made when it is first handed out,
+  // where the fill would have put it. The game fills at once, as a level's screen starts, so that
+  // play never waits for a first copy; a tool that plays many short games, each in a world of its
+  // own, fills on demand and makes only the copies a game uses.
+  static void SetFillOnDemand(bool onDemand);
+  static bool FillsOnDemand();
   // The copy returned last, or a new one when none is waiting; handed out active.
   Engine::GameObject& GetObject();
   // Switches the copy off and keeps it for the next GetObject; a copy kept already stays once.

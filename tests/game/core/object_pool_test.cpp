@@ -70,9 +70,11 @@ TEST_F(ObjectPoolTest, CopiesComeBackLastInFirstOutAndAnEmptyPoolGrows) {
   EXPECT_EQ(pool->GetGameObject().ChildCount(), 5u);
 }
 
-TEST_F(ObjectPoolTest, TheFillsCopiesAreMadeWhenFirstHandedOutAsIfMadeWithTheFill) {
+TEST_F(ObjectPoolTest, OnDemandTheFillsCopiesAreMadeWhenFirstHandedOutAsIfMadeWithTheFill) {
+  ObjectPool::SetFillOnDemand(true);
   auto& told = Pool(kTold, 2);
   told.Initialize();
+  ObjectPool::SetFillOnDemand(false);
   EXPECT_EQ(told.GetGameObject().ChildCount(), 0u) << "nothing is made before it is needed";
   EXPECT_EQ(told.WaitingCount(), 2u);
   auto& last = told.GetObject();
@@ -86,8 +88,10 @@ TEST_F(ObjectPoolTest, TheFillsCopiesAreMadeWhenFirstHandedOutAsIfMadeWithTheFil
   EXPECT_EQ(first.GetComponent<Steps>()->told, "awake on off on ");
   EXPECT_EQ(beyond.GetComponent<Steps>()->told, "awake on ");
 
+  ObjectPool::SetFillOnDemand(true);
   auto& unknown = Pool("Test/Unknown", 1);
   EXPECT_THROW(unknown.Initialize(), std::runtime_error) << "a missing template fails at the fill";
+  ObjectPool::SetFillOnDemand(false);
 }
 
 TEST_F(ObjectPoolTest, ResetTakesBackEveryCopyStillOut) {
