@@ -83,7 +83,7 @@ class CandyColours {
 
   int At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return kNoCandy;
-    return colours_[static_cast<std::size_t>(x + y * width_)];
+    return colours_[static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * width_];
   }
 
   int Run(int x, int y, glm::ivec2 step, int colour) const {

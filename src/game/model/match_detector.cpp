@@ -186,7 +186,7 @@ class ReadCells final : public BoardCells {
   int Width() const override { return width_; }
   int Height() const override { return height_; }
   CellPiece PieceAt(int x, int y) const override {
-    return pieces_[static_cast<std::size_t>(x + y * width_)];
+    return pieces_[static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * width_];
   }
   ElementType ElementAt(int x, int y) const override { return board_.ElementAt(x, y); }
 
