@@ -11,6 +11,7 @@
 #include "engine/core/services.hpp"
 #include "engine/core/world.hpp"
 #include "game/board/game_board.hpp"
+#include "game/core/object_pool.hpp"
 #include "game/core/state_manager.hpp"
 #include "game/player/puzzle_match_manager.hpp"
 
@@ -41,6 +42,20 @@ bool AllGoalsComplete(GameBoard& board) {
     return !goal || goal->IsComplete(board.gameState, board.level);
   });
 }
+
+// Each game is played in a world of its own: the board's pools make only the copies it uses.
+class PoolsFillOnDemand {
+ public:
+  PoolsFillOnDemand() : before_(Core::ObjectPool::FillsOnDemand()) {
+    Core::ObjectPool::SetFillOnDemand(true);
+  }
+  ~PoolsFillOnDemand() { Core::ObjectPool::SetFillOnDemand(before_); }
+  PoolsFillOnDemand(const PoolsFillOnDemand&) = delete;
+  PoolsFillOnDemand& operator=(const PoolsFillOnDemand&) = delete;
+
+ private:
+  bool before_;
+};
 
 class GameRun {
  public:
@@ -176,6 +191,7 @@ class GameRun {
   }
 
   const AutoplayOptions& options_;
+  PoolsFillOnDemand fill_;  // made before the game and ended after it
   HeadlessGame game_;
   std::mt19937_64 random_;
   GameOutcome outcome_;

@@ -202,6 +202,26 @@ TEST(Scene, SystemsAreFoundByClassAndBaseInEachWorld) {
   EXPECT_NE(&plain, first.GetSystem<Counter>());
 }
 
+TEST(Scene, WorldSearchesFindWhatLivesWhateverWasAttachedOrDestroyedBefore) {
+  World world;
+  auto& shown = world.CreateObject("shown");
+  auto& hidden = world.CreateObject("hidden");
+  hidden.SetActive(false);
+  EXPECT_EQ(world.FindObjectOfType<Pinger>(true), nullptr) << "none made yet";
+  auto& kept = shown.AddComponent<LoudPinger>();
+  auto& waiting = hidden.AddComponent<LoudPinger>();
+  auto& gone = shown.AddComponent<LoudPinger>();
+  world.Destroy(gone);  // the last of its class attached, while two others live
+  EXPECT_EQ(world.FindObjectOfType<Pinger>(), &kept);
+  EXPECT_EQ(world.FindObjectsOfType<IPing>(), (std::vector<IPing*>{&kept}));
+  EXPECT_EQ(world.FindObjectsOfType<Pinger>(true), (std::vector<Pinger*>{&kept, &waiting}));
+  world.Destroy(shown);
+  EXPECT_EQ(world.FindObjectOfType<IPing>(true), static_cast<IPing*>(&waiting));
+  world.Destroy(hidden);
+  EXPECT_EQ(world.FindObjectOfType<Pinger>(true), nullptr);
+  EXPECT_TRUE(world.FindObjectsOfType<IPing>(true).empty());
+}
+
 TEST(Scene, TemplatesWakeOnlyOnceBuilt) {
   std::vector<std::string> journal;  // outlives the world, which reports to it as it ends
   World world;

@@ -27,11 +27,6 @@ Object* RemappedTarget(CloneFixups& fixups, Object* original) {
   auto it = fixups.copies.find(original);
   return it == fixups.copies.end() ? nullptr : it->second;
 }
-
-std::size_t NextSystemKind() {
-  static std::atomic<std::size_t> next{0};  // worlds may run on several threads at once
-  return next++;
-}
 }  // namespace Detail
 
 namespace {
@@ -68,11 +63,16 @@ void World::Teardown() {
   tweens_->Clear();
   Detail::PromiseBase::DestroyAll();
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnTeardown();
+  systemsFound_.clear();
   systems_.clear();
-  foundSystems_.clear();
   graveyard_.clear();
   Detail::ReleaseDeferredObjects();
   currentWorld = outer;
+}
+
+std::size_t World::NextSystemSlot() {
+  static std::atomic<std::size_t> count{0};  // worlds may run on several threads at once
+  return count++;
 }
 
 // ---- Objects
@@ -150,6 +150,28 @@ void World::AttachClone(GameObject& target, std::shared_ptr<Component> component
   target.Attach(std::move(component));
 }
 
+// Once only, should its OnDestroy have destroyed it already.
+void World::EndComponent(Component& c) {
+  if (!c.IsAlive()) return;
+  c.MarkDead();
+  CountComponent(c, false);
+}
+
+void World::CountComponent(Component& c, bool alive) {
+  const std::size_t index = c.ClassIndex();
+  if (index >= liveByClass_.size()) {
+    liveByClass_.resize(index + 1, 0);
+    sampleByClass_.resize(index + 1, nullptr);
+  }
+  if (alive) {
+    ++liveByClass_[index];
+    sampleByClass_[index] = &c;
+  } else {
+    --liveByClass_[index];
+    if (sampleByClass_[index] == &c) sampleByClass_[index] = nullptr;
+  }
+}
+
 GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
   Detail::CloneFixups fixups;
   auto* outer = std::exchange(Detail::activeCloneFixups, &fixups);
@@ -222,7 +244,8 @@ void World::Destroy(GameObject& object) {
                          [](auto& child) { return Quiet(*child); });
     }
 
-    void End(GameObject& object, bool detach) {
+    // A quiet object's children are all quiet: they need not be asked again.
+    void End(GameObject& object, bool detach, bool quiet = false) {
       if (!object.IsAlive()) return;
       if (object.activeInHierarchy_) {
         // Everything below goes off first, as when the object is switched off.
@@ -233,8 +256,8 @@ void World::Destroy(GameObject& object) {
       auto& list = object.children_;
       std::size_t gone = 0;  // quiet children ended and still at the front of the list
       for (auto& child : children) {
-        if (gone < list.size() && list[gone] == child && Quiet(*child)) {
-          End(*child, false);
+        if (gone < list.size() && list[gone] == child && (quiet || Quiet(*child))) {
+          End(*child, false, true);
           world.graveyard_.push_back(child);
           ++gone;
           continue;
@@ -247,7 +270,7 @@ void World::Destroy(GameObject& object) {
       for (auto& c : components) {
         if (!c->IsAlive()) continue;
         if (c->awoken_) c->OnDestroy();
-        c->MarkDead();
+        world.EndComponent(*c);
         if (c->destroySource_) c->destroySource_->Cancel();
         world.graveyard_.push_back(c);
       }
@@ -281,7 +304,7 @@ void World::Destroy(Component& component) {
     component.OnDisable();
   }
   if (component.awoken_) component.OnDestroy();
-  component.MarkDead();
+  EndComponent(component);
   if (component.destroySource_) component.destroySource_->Cancel();
   auto& list = component.owner_->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; });

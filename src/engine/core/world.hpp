@@ -70,7 +70,8 @@ class World final : public IApplication {
   // The same without a copy, for per-frame walks; not to be changed while walked.
   const std::vector<std::shared_ptr<GameObject>>& RootObjects() const { return roots_; }
 
-  // Finding; inactive objects only when asked.
+  // Finding; inactive objects only when asked. A search for a type that no live component has
+  // (no bomb gem was ever made, say) ends without a walk.
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const;
   template <class T>
@@ -114,11 +115,24 @@ class World final : public IApplication {
   void AddRoot(std::shared_ptr<GameObject> object, int index = -1);
   bool IsBuilding() const { return buildDepth_ > 0; }
   void AttachClone(GameObject& target, std::shared_ptr<Component> component);
+  // Keeps count of the live components of each class, as they are attached and destroyed.
+  void CountComponent(Component& c, bool alive);
 
   // Runs the action on the main thread at the start of the next frame; safe from any thread.
   void Post(std::function<void()> action) { posted_.Post(std::move(action)); }
 
  private:
+  static std::size_t NextSystemSlot();
+  template <class T>
+  static std::size_t SystemSlot() {
+    static const std::size_t slot = NextSystemSlot();
+    return slot;
+  }
+
+  template <class T>
+  bool MayHold() const;
+  void EndComponent(Component& c);
+
   void VisitActive(const std::function<bool(GameObject&)>& visit) const;
   void RunStarts();
   void RunUpdates();
@@ -130,8 +144,7 @@ class World final : public IApplication {
   MainThreadQueue posted_;
   std::unique_ptr<TweenSystem> tweens_;
   std::vector<std::unique_ptr<WorldSystem>> systems_;
-  // The system found for each kind asked for, by the kind's number (see GetSystem).
-  mutable std::vector<void*> foundSystems_;
+  mutable std::vector<void*> systemsFound_;  // by SystemSlot: the system as that type, or null
   InputFrame input_;
 
   std::vector<std::shared_ptr<GameObject>> roots_;
@@ -142,6 +155,10 @@ class World final : public IApplication {
 
   std::vector<Ref<Component>> startQueue_;
   std::vector<Component*> updaters_;
+  // By component class index: how many are alive, and the last attached while it lives, which
+  // tells a search whether that class is the type it looks for.
+  std::vector<int> liveByClass_;
+  std::vector<const Component*> sampleByClass_;
   std::vector<std::shared_ptr<Object>> graveyard_;
   std::vector<std::function<void()>> teardownCallbacks_;
   int buildDepth_ = 0;
@@ -164,31 +181,39 @@ T& World::AddSystem(A&&... args) {
   return ref;
 }
 
-namespace Detail {
-// A number for each kind of system asked for, given on first use.
-std::size_t NextSystemKind();
-}  // namespace Detail
-
 template <class T>
 T* World::GetSystem() const {
-  // Systems are asked for often (a sound's bank on every play) and a failed dynamic_cast compares
-  // type names, so the answer is kept. Systems are only ever added after the others, so the first
-  // match stays the first until they are all cleared; a kind not found is searched again.
-  static const std::size_t kind = Detail::NextSystemKind();
-  if (kind < foundSystems_.size() && foundSystems_[kind])
-    return static_cast<T*>(foundSystems_[kind]);
-  for (auto& s : systems_) {
+  // Components ask for their system as they wake and play: a system once found is kept, by a
+  // number for each type asked for.
+  const std::size_t slot = SystemSlot<T>();
+  if (slot < systemsFound_.size() && systemsFound_[slot])
+    return static_cast<T*>(systemsFound_[slot]);
+  for (auto& s : systems_)
     if (auto* t = dynamic_cast<T*>(s.get())) {
-      if (foundSystems_.size() <= kind) foundSystems_.resize(kind + 1, nullptr);
-      foundSystems_[kind] = t;
+      if (systemsFound_.size() <= slot) systemsFound_.resize(slot + 1, nullptr);
+      systemsFound_[slot] = t;
       return t;
     }
-  }
   return nullptr;
 }
 
 template <class T>
+bool World::MayHold() const {
+  const auto& known = ComponentCast::Answers<T>();
+  for (std::size_t index = 0; index < liveByClass_.size(); ++index) {
+    if (liveByClass_[index] == 0) continue;
+    if (const Component* sample = sampleByClass_[index]) {
+      if (ComponentCast::IsA<T>(*sample)) return true;
+    } else if (index >= known.size() || known[index] != ComponentCast::Answer::No) {
+      return true;
+    }
+  }
+  return false;
+}
+
+template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
+  if (!MayHold<T>()) return nullptr;
   for (auto& root : roots_)
     if (auto* found = root->GetComponentInChildren<T>(includeInactive)) return found;
   return nullptr;
@@ -197,6 +222,7 @@ T* World::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> result;
+  if (!MayHold<T>()) return result;
   for (auto& root : roots_) {
     auto part = root->GetComponentsInChildren<T>(includeInactive);
     result.insert(result.end(), part.begin(), part.end());

@@ -104,10 +104,18 @@ namespace ComponentCast {
 // Whether a component is a T. A dynamic_cast walks the whole class tree comparing type names, and
 // most lookups ask objects that carry several components, so each class's answer is kept once
 // found, by the class's index (main thread only, as the scene is).
+enum class Answer : unsigned char { Unknown, Yes, No };
+
+// Whether each component class, by its index, is a T, as far as found so far.
+template <class T>
+std::vector<Answer>& Answers() {
+  static std::vector<Answer> known;
+  return known;
+}
+
 template <class T>
 bool IsA(const Component& component) {
-  enum class Answer : unsigned char { Unknown, Yes, No };
-  static std::vector<Answer> known;
+  auto& known = Answers<T>();
   const std::size_t index = component.ClassIndex();
   if (index >= known.size()) known.resize(index + 1, Answer::Unknown);
   if (known[index] == Answer::Unknown)

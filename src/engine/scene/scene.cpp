@@ -73,6 +73,7 @@ const std::string& GameObject::SceneName() const {
 
 void GameObject::Attach(std::shared_ptr<Component> component) {
   component->owner_ = this;
+  world_->CountComponent(*component, true);
   components_.push_back(std::move(component));
   if (!world_->IsBuilding() && activeInHierarchy_) NotifyEnable();
 }

@@ -80,7 +80,7 @@ ResolvedLayout QueryLayout(const GameObject& object) {
   glm::vec2* targets[3] = {&result.min, &result.preferred, &result.flexible};
   for (auto& component : object.Components()) {
     if (!component->IsAlive() || !component->Enabled()) continue;
-    auto* source = dynamic_cast<const ILayoutSource*>(component.get());
+    const auto* source = ComponentCast::As<ILayoutSource>(component.get());
     if (!source) continue;
     LayoutSizes sizes = source->GetLayoutSizes();
     const glm::vec2* values[3] = {&sizes.min, &sizes.preferred, &sizes.flexible};

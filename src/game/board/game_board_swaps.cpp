@@ -53,6 +53,51 @@ bool HasLine(const GameBoard& board, int x, int y, glm::ivec2 back, TileList& ma
   return 1 + before + after >= kLineLength;
 }
 
+// The colour of each cell's candy, as the move scan reads it for every trial exchange; only an
+// exchange that lines up three is then tried on the pieces themselves.
+class CandyColours {
+ public:
+  explicit CandyColours(const GameBoard& board)
+      : width_(board.level.width), height_(board.level.height) {
+    colours_.reserve(static_cast<std::size_t>(width_) * height_);
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x) {
+        const Candy* candy = CandyOf(board.GetTile(x, y));
+        colours_.push_back(candy ? static_cast<int>(candy->color) : kNoCandy);
+      }
+  }
+
+  void Exchange(int a, int b) { std::swap(colours_[a], colours_[b]); }
+
+  // As HasLine: three or more of the centre's colour across it, along a row or a column.
+  bool HasLine(int x, int y) const {
+    const int colour = At(x, y);
+    if (colour == kNoCandy) return false;
+    for (const glm::ivec2 back : {glm::ivec2{-1, 0}, glm::ivec2{0, -1}})
+      if (1 + Run(x, y, back, colour) + Run(x, y, -back, colour) >= kLineLength) return true;
+    return false;
+  }
+
+ private:
+  static constexpr int kNoCandy = -1;
+
+  int At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return kNoCandy;
+    return colours_[static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * width_];
+  }
+
+  int Run(int x, int y, glm::ivec2 step, int colour) const {
+    int count = 0;
+    for (int cx = x + step.x, cy = y + step.y; At(cx, cy) == colour; cx += step.x, cy += step.y)
+      ++count;
+    return count;
+  }
+
+  int width_;
+  int height_;
+  std::vector<int> colours_;
+};
+
 }  // namespace
 
 bool GameBoard::HasHorizontalMatch(int x, int y, TileList& match) const {
@@ -72,7 +117,12 @@ bool GameBoard::HasMatch(int x, int y, TileList& match) const {
 std::vector<GameBoard::Swap> GameBoard::DetectPossibleSwaps(HintGroups& hintGroups) {
   std::vector<Swap> swaps;
   hintGroups.clear();
+  CandyColours colours(*this);
   auto tryExchange = [&](int x, int y, int nx, int ny) {
+    colours.Exchange(CellIndex(x, y), CellIndex(nx, ny));
+    const bool lines = colours.HasLine(x, y) || colours.HasLine(nx, ny);
+    colours.Exchange(CellIndex(x, y), CellIndex(nx, ny));
+    if (!lines) return;
     const PieceRef a = tiles[CellIndex(x, y)];
     const PieceRef b = tiles[CellIndex(nx, ny)];
     if (!b.TryGet()) return;

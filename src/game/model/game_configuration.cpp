@@ -180,8 +180,21 @@ void ValidateConfiguration(const GameConfiguration& config, std::string_view res
 }
 
 GameConfiguration LoadGameConfiguration() {
-  auto config = Core::FileUtils::LoadJsonFile<GameConfiguration>(kGameConfigurationResource);
+  // Several parts of a game read the configuration as they start, and a process may boot many
+  // games: the text read last and the configuration it gave are kept, so that the same text is
+  // not parsed again. A text that fails is not kept, and fails again the next time.
+  struct Kept {
+    std::string text;
+    GameConfiguration config;
+  };
+  static std::optional<Kept> kept;
+  std::optional<std::string> text = Engine::Assets().ReadText(kGameConfigurationResource);
+  if (!text)
+    throw Engine::JsonError(fmt::format("{}: no such resource", kGameConfigurationResource));
+  if (kept && kept->text == *text) return kept->config;
+  auto config = Engine::ReadJsonText<GameConfiguration>(kGameConfigurationResource, *text);
   ValidateConfiguration(config, kGameConfigurationResource);
+  kept = Kept{std::move(*text), config};
   return config;
 }
 

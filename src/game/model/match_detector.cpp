@@ -171,7 +171,36 @@ std::vector<Match> LshapedMatchDetector::DetectMatches(const BoardCells& board) 
   return found;
 }
 
-std::vector<Match> SelectMatches(const BoardCells& board) {
+namespace {
+
+// The board's pieces read once: the detectors ask for each cell many times over.
+class ReadCells final : public BoardCells {
+ public:
+  explicit ReadCells(const BoardCells& board)
+      : board_(board), width_(board.Width()), height_(board.Height()) {
+    pieces_.reserve(static_cast<std::size_t>(width_) * height_);
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x) pieces_.push_back(board.PieceAt(x, y));
+  }
+
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  CellPiece PieceAt(int x, int y) const override {
+    return pieces_[static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * width_];
+  }
+  ElementType ElementAt(int x, int y) const override { return board_.ElementAt(x, y); }
+
+ private:
+  const BoardCells& board_;
+  int width_;
+  int height_;
+  std::vector<CellPiece> pieces_;
+};
+
+}  // namespace
+
+std::vector<Match> SelectMatches(const BoardCells& live) {
+  const ReadCells board(live);
   const auto tShaped = TshapedMatchDetector().DetectMatches(board);
   const auto lShaped = LshapedMatchDetector().DetectMatches(board);
   const auto horizontal = HorizontalMatchDetector().DetectMatches(board);

@@ -10,6 +10,19 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr const char* kSpark = "Test/Spark";
 constexpr const char* kFading = "Test/FadingSpark";
+constexpr const char* kTold = "Test/ToldSpark";
+
+// Writes down the steps of its life.
+class Steps : public Engine::Component {
+  LUMI_COMPONENT(Steps)
+ public:
+  std::string told;
+
+ protected:
+  void Awake() override { told += "awake "; }
+  void OnEnable() override { told += "on "; }
+  void OnDisable() override { told += "off "; }
+};
 
 class ObjectPoolTest : public ::testing::Test {
  protected:
@@ -18,6 +31,7 @@ class ObjectPoolTest : public ::testing::Test {
         kSpark, [](Engine::GameObject& root) { root.GetWorld().CreateObject("Glow", &root); });
     world.RegisterTemplate(kFading,
                            [](Engine::GameObject& root) { root.AddComponent<AutoKillPooled>(); });
+    world.RegisterTemplate(kTold, [](Engine::GameObject& root) { root.AddComponent<Steps>(); });
     pool = &Pool(kSpark, 2);
   }
 
@@ -54,6 +68,30 @@ TEST_F(ObjectPoolTest, CopiesComeBackLastInFirstOutAndAnEmptyPoolGrows) {
   EXPECT_EQ(&pool->GetObject(), out[1]);
   EXPECT_EQ(&pool->GetObject(), out[0]);
   EXPECT_EQ(pool->GetGameObject().ChildCount(), 5u);
+}
+
+TEST_F(ObjectPoolTest, OnDemandTheFillsCopiesAreMadeWhenFirstHandedOutAsIfMadeWithTheFill) {
+  ObjectPool::SetFillOnDemand(true);
+  auto& told = Pool(kTold, 2);
+  told.Initialize();
+  ObjectPool::SetFillOnDemand(false);
+  EXPECT_EQ(told.GetGameObject().ChildCount(), 0u) << "nothing is made before it is needed";
+  EXPECT_EQ(told.WaitingCount(), 2u);
+  auto& last = told.GetObject();
+  auto& first = told.GetObject();
+  auto& beyond = told.GetObject();
+  const auto& children = told.GetGameObject().Children();
+  ASSERT_EQ(children.size(), 3u);
+  EXPECT_EQ(children[0].get(), &first) << "where the fill would have put it";
+  EXPECT_EQ(children[1].get(), &last);
+  EXPECT_EQ(children[2].get(), &beyond) << "made beyond the fill, after it";
+  EXPECT_EQ(first.GetComponent<Steps>()->told, "awake on off on ");
+  EXPECT_EQ(beyond.GetComponent<Steps>()->told, "awake on ");
+
+  ObjectPool::SetFillOnDemand(true);
+  auto& unknown = Pool("Test/Unknown", 1);
+  EXPECT_THROW(unknown.Initialize(), std::runtime_error) << "a missing template fails at the fill";
+  ObjectPool::SetFillOnDemand(false);
 }
 
 TEST_F(ObjectPoolTest, ResetTakesBackEveryCopyStillOut) {

@@ -115,6 +115,22 @@ TEST(GameConfiguration, AnUnplayableConfigurationNamesTheFileAndTheField) {
   EXPECT_NO_THROW(ValidateConfiguration(Read(PlayableConfiguration()), "game_configuration"));
 }
 
+TEST(GameConfiguration, EachLoadReadsTheFileAsItStandsNow) {
+  auto json = PlayableConfiguration();
+  json["levelsCount"] = 40;
+  GameWorld game(json);
+  EXPECT_EQ(LoadGameConfiguration().levelsCount, 40);
+  EXPECT_EQ(LoadGameConfiguration().levelsCount, 40) << "the same text read again";
+  json["levelsCount"] = 41;
+  game.folder.Write("game_configuration.json", json.dump());
+  EXPECT_EQ(LoadGameConfiguration().levelsCount, 41);
+  json.erase("extraMovesCost");
+  game.folder.Write("game_configuration.json", json.dump());
+  for (int time = 0; time < 2; ++time)
+    EXPECT_THROW(LoadGameConfiguration(), Engine::JsonError)
+        << "an unplayable text fails each time";
+}
+
 // The file that ships with the game, read from the source folder.
 TEST(GameConfiguration, TheShippedConfigurationCanBePlayed) {
   const Engine::Resources assets({LUMIRADEL_ASSETS_DIR});

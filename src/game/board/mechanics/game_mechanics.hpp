@@ -32,25 +32,16 @@ class MechanicArray {
   // mechanic does, and the board then handles the cell itself.
   template <class Capability, class Claimed>
   Capability* FirstClaiming(const Claimed* cell) const {
-    for (const auto& mechanic : *list_)
-      if (auto* capable = dynamic_cast<Capability*>(mechanic.get()))
-        if (mechanic->IsCurrentMechanic(cell)) return capable;
+    const auto& found = Found<Capability>();
+    for (std::size_t i = 0; i < found.capable.size(); ++i)
+      if (found.mechanics[i]->IsCurrentMechanic(cell)) return found.capable[i];
     return nullptr;
   }
 
-  // Every mechanic with the capability, in slot order. The list never changes, and a board asks
-  // about every cell, so each capability's implementers are searched for once.
+  // Every mechanic with the capability, in slot order.
   template <class Capability>
   const std::vector<Capability*>& Implementers() const {
-    const std::size_t slot = CapabilitySlot<Capability>();
-    if (implementers_.size() <= slot) implementers_.resize(slot + 1);
-    if (!implementers_[slot]) {
-      auto found = std::make_shared<std::vector<Capability*>>();
-      for (const auto& mechanic : *list_)
-        if (auto* capable = dynamic_cast<Capability*>(mechanic.get())) found->push_back(capable);
-      implementers_[slot] = std::move(found);
-    }
-    return *static_cast<const std::vector<Capability*>*>(implementers_[slot].get());
+    return Found<Capability>().capable;
   }
 
   // Whether any mechanic with the capability answers true.
@@ -91,9 +82,34 @@ class MechanicArray {
     return slot;
   }
 
+  // A capability's implementers in slot order, each also as the mechanic that claims cells.
+  template <class Capability>
+  struct Implementing {
+    std::vector<Capability*> capable;
+    std::vector<Mechanics::IGameMechanic*> mechanics;
+  };
+
+  // The list never changes, and a board asks about every cell, so each capability's
+  // implementers are searched for once.
+  template <class Capability>
+  const Implementing<Capability>& Found() const {
+    const std::size_t slot = CapabilitySlot<Capability>();
+    if (implementers_.size() <= slot) implementers_.resize(slot + 1);
+    if (!implementers_[slot]) {
+      auto found = std::make_shared<Implementing<Capability>>();
+      for (const auto& mechanic : *list_)
+        if (auto* capable = dynamic_cast<Capability*>(mechanic.get())) {
+          found->capable.push_back(capable);
+          found->mechanics.push_back(mechanic.get());
+        }
+      implementers_[slot] = std::move(found);
+    }
+    return *static_cast<const Implementing<Capability>*>(implementers_[slot].get());
+  }
+
   // Shared with the hooks in flight, so that a running turn keeps its mechanics.
   std::shared_ptr<MechanicList> list_;
-  // By capability slot: the implementers found, a std::vector<Capability*> each.
+  // By capability slot: the implementers found, an Implementing<Capability> each.
   mutable std::vector<std::shared_ptr<const void>> implementers_;
 };
 
