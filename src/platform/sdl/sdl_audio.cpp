@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string_view>
 
 #include "engine/core/log.hpp"
@@ -73,7 +74,7 @@ std::optional<Engine::SoundId> SdlAudio::LoadSound(const std::string& path) {
   }
   const double length =
       bytesPerFrame_ > 0 ? static_cast<double>(chunk->alen) / (frequency_ * bytesPerFrame_) : 0;
-  sounds_.push_back({std::move(chunk), length});
+  sounds_.push_back({std::move(chunk), length, std::filesystem::path(path).stem().string()});
   return static_cast<Engine::SoundId>(sounds_.size());
 }
 
@@ -99,6 +100,7 @@ Engine::VoiceId SdlAudio::Play(Engine::SoundId sound, float volume, bool loop) {
     Engine::Log::Error("Cannot play a sound: {}", Mix_GetError());
     return Engine::kNoVoice;
   }
+  played_.push_back(sounds_[sound - 1].name);
   std::uint32_t& generation = generations_[static_cast<std::size_t>(channel)];
   generation = (generation + 1) & (~Engine::VoiceId{0} >> kChannelBits);
   if (generation == 0) generation = 1;  // keeps every voice id apart from kNoVoice
