@@ -18,6 +18,7 @@
 #include "engine/render/renderer2d.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/board/game_board.hpp"
+#include "game/core/base_scene.hpp"
 #include "game/core/sound/sound_templates.hpp"
 #include "game/core/texts.hpp"
 #include "game/play/booster_bar.hpp"
@@ -259,6 +260,15 @@ class CampaignRun {
     if (!answer_["board"].is_null()) return OnBoard();
   }
 
+  // A closed popup's backdrop still fades out over the board.
+  bool ShadeShown() {
+    for (auto* scene : World().FindObjectsOfType<Core::BaseScene>())
+      if (auto* canvas = scene->canvas.TryGet())
+        for (const auto& child : canvas->GetGameObject().Children())
+          if (child->IsAlive() && child->Name() == Core::BaseScene::kBackdropName) return true;
+    return false;
+  }
+
   bool AdShowing() {
     const Engine::GameObject* holder = World().Find(kAdCard);
     const Engine::GameObject* card = holder ? holder->FindChild(kAdCardPanel) : nullptr;
@@ -364,7 +374,8 @@ class CampaignRun {
       tutorialQuiet_ += kGlance;
       if (tutorialQuiet_ < kTutorialPatience) return;
     }
-    if (!answer_["board"]["ready"].get<bool>() || answer_["board"]["swaps"].empty()) return;
+    if (ShadeShown() || !answer_["board"]["ready"].get<bool>() || answer_["board"]["swaps"].empty())
+      return;
     // The pieces come to rest before the player looks for a move.
     Wait(0.3);
     if (!IsBoardReady(*board)) return;
@@ -461,8 +472,8 @@ class CampaignRun {
 
   // The screen is pictured once each new view of it has been looked at: the home screen or the
   // map, a tutorial over a level, each popup on top, an advert; and a level's board once it first
-  // takes a move, before the player makes one, so that the board pictured is the same however long
-  // the player's hand took before.
+  // takes a move and its shade has gone, before the player makes one, so that the board pictured is
+  // the same however long the player's hand took before.
   void Picture() {
     if (options_.pictures.empty()) return;
     const auto& board = answer_["board"];
@@ -479,7 +490,7 @@ class CampaignRun {
       onView_ = 0;
       pictured_ = false;
     }
-    if (pictured_ || (play ? !board["ready"].get<bool>() : onView_ < kRead)) return;
+    if (pictured_ || (play ? ShadeShown() || !board["ready"].get<bool>() : onView_ < kRead)) return;
     pictured_ = true;
     const std::filesystem::path file =
         options_.pictures /
@@ -543,6 +554,9 @@ std::string CampaignReport::Text() const {
   const auto music = soundsStarted.find(std::string(Core::kMusicClip));
   text += fmt::format("sounds started: {} of {} kinds, the music {} times\n", started,
                       soundsStarted.size(), music == soundsStarted.end() ? 0 : music->second);
+  std::string byLevel;
+  for (const auto& [level, count] : soundsByLevel) byLevel += fmt::format(" {}:{}", level, count);
+  text += fmt::format("sounds by level (level:sounds):{}\n", byLevel);
   if (!pictures.empty())
     text += fmt::format("pictures: {} in {}\n", pictures.size(),
                         pictures.front().parent_path().string());

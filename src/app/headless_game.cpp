@@ -13,6 +13,16 @@ constexpr double kFrame = 1.0 / 60;
 constexpr int kDragFrames = 6;
 }  // namespace
 
+HostOptions Host(const DriverOptions& options) {
+  HostOptions host;
+  host.saveFile = options.saveFile;
+  host.resourceFolders = options.resourceFolders;
+  host.resourcesOverride = options.resourcesOverride;
+  host.seed = options.seed;
+  host.startScene = options.startScene;
+  return host;
+}
+
 struct HeadlessGame::Impl {
   AnswerLog log;  // before the game, so that it hears the game's start and end
   std::unique_ptr<Platform::HeadlessPlatform> platform;
@@ -31,13 +41,7 @@ HeadlessGame::HeadlessGame(const DriverOptions& options) : impl_(std::make_uniqu
   platformOptions.start = options.now;
   platformOptions.language = options.language;
   impl_->platform = std::make_unique<Platform::HeadlessPlatform>(platformOptions);
-  HostOptions hostOptions;
-  hostOptions.saveFile = options.saveFile;
-  hostOptions.resourceFolders = options.resourceFolders;
-  hostOptions.resourcesOverride = options.resourcesOverride;
-  hostOptions.seed = options.seed;
-  hostOptions.startScene = options.startScene;
-  impl_->host = std::make_unique<GameHost>(impl_->platform->Services(), hostOptions);
+  impl_->host = std::make_unique<GameHost>(impl_->platform->Services(), Host(options));
   impl_->platform->SetApplication(&impl_->host->GetWorld());
   impl_->log.ListenForEvents();
 }

@@ -27,6 +27,7 @@ class HeadlessPlatform;
 namespace Palvenor::App {
 
 class GameHost;
+struct HostOptions;
 
 struct DriverOptions {
   std::uint64_t seed = 0;
@@ -38,6 +39,9 @@ struct DriverOptions {
   Engine::ImageSize size{1080, 1920};
   std::optional<std::string> startScene = "Boot";
 };
+
+// The host's options for a game that the driver runs.
+HostOptions Host(const DriverOptions& options);
 
 class HeadlessGame final : public PlayedGame {
  public:

@@ -35,16 +35,6 @@ Engine::DeviceServices WithDevice(Engine::DeviceServices services, Engine::IDevi
   services.device = &device;
   return services;
 }
-
-HostOptions Host(const DriverOptions& options) {
-  HostOptions host;
-  host.saveFile = options.saveFile;
-  host.resourceFolders = options.resourceFolders;
-  host.resourcesOverride = options.resourcesOverride;
-  host.seed = options.seed;
-  host.startScene = options.startScene;
-  return host;
-}
 }  // namespace
 
 // The world behind the window's frame loop, counting the frame time that the loop hands it.

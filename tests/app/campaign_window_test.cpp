@@ -19,14 +19,17 @@ namespace fs = std::filesystem;
 
 constexpr int kLevels = 2;
 constexpr int kChannelTolerance = 40;
-// Pieces shimmer and stars twinkle on their own clocks, so a share of a picture differs.
-constexpr double kMostPixelsDiffering = 0.05;
+// Pieces shimmer and stars twinkle on their own clocks, and a tutorial is pictured while the
+// sparks of the swap it showed fly, at times the window's frames set: a share of a picture
+// differs. A missing backdrop, popup or board differs by far more.
+constexpr double kMostPixelsDiffering = 0.1;
 
 App::CampaignReport Play(const fs::path& pictures, bool window) {
   App::CampaignOptions options;
   options.seed = 3;
   options.lastLevel = kLevels;
-  options.resourceFolders = {LUMIRADEL_RESOURCES_DIR};
+  // Small levels that an attentive player wins in a few moves.
+  options.resourceFolders = {LUMIRADEL_JOURNEY_LEVELS_DIR, LUMIRADEL_RESOURCES_DIR};
   options.window = window;
   options.pictures = pictures;
   fs::create_directories(pictures);
