@@ -90,6 +90,7 @@ void WindowGame::Pointer(std::vector<std::string> actions) {
   std::vector<std::string> args = {"xdotool", "search", "--sync", "--name", impl_->title};
   args.insert(args.end(), actions.begin(), actions.end());
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (auto& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
   pid_t child = 0;
