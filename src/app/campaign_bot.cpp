@@ -554,6 +554,9 @@ std::string CampaignReport::Text() const {
   const auto music = soundsStarted.find(std::string(Core::kMusicClip));
   text += fmt::format("sounds started: {} of {} kinds, the music {} times\n", started,
                       soundsStarted.size(), music == soundsStarted.end() ? 0 : music->second);
+  std::string byName;
+  for (const auto& [name, count] : soundsStarted) byName += fmt::format(" {}:{}", name, count);
+  text += fmt::format("sounds (name:starts):{}\n", byName);
   std::string byLevel;
   for (const auto& [level, count] : soundsByLevel) byLevel += fmt::format(" {}:{}", level, count);
   text += fmt::format("sounds by level (level:sounds):{}\n", byLevel);

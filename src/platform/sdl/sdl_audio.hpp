@@ -41,6 +41,8 @@ class SdlAudio final : public Engine::IAudio {
   bool OpenMixer();
   // The channel a voice id names, or -1 when that voice has since been replaced.
   int Channel(Engine::VoiceId voice) const;
+  // The busy channel whose sound, played once, started first; -1 when every busy one loops.
+  int OldestOnce() const;
 
   SdlSubsystems subsystem_;
   bool mixerOpen_ = false;
@@ -48,6 +50,13 @@ class SdlAudio final : public Engine::IAudio {
   std::vector<Sound> sounds_;  // SoundId - 1 indexes it
   // A channel's generation grows with every sound started on it; voice ids carry it.
   std::vector<std::uint32_t> generations_;
+  // When each channel's sound started, in the order of all starts, and whether it loops.
+  struct Start {
+    std::uint64_t order = 0;
+    bool loop = false;
+  };
+  std::vector<Start> starts_;
+  std::uint64_t startCount_ = 0;
   int frequency_ = 0;
   int bytesPerFrame_ = 0;
   std::vector<std::string> played_;
