@@ -12,11 +12,14 @@
 #include "app/autoplay_bots.hpp"
 #include "app/board_view.hpp"
 #include "app/headless_game.hpp"
+#include "app/window_game.hpp"
 #include "engine/core/enum_names.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/renderer2d.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/board/game_board.hpp"
+#include "game/core/base_scene.hpp"
+#include "game/core/sound/sound_templates.hpp"
 #include "game/core/texts.hpp"
 #include "game/play/booster_bar.hpp"
 #include "game/tutorials/tutorial_base.hpp"
@@ -29,6 +32,8 @@ using Json = nlohmann::json;
 using Game::Common::GameBoard;
 
 constexpr double kFrame = 1.0 / 60;
+// A frame that took as long as two at the display's rate stalled the picture.
+constexpr double kSlowFrame = 2 * kFrame;
 // How often the player looks at the screen while nothing asks for a hand.
 constexpr double kGlance = 0.25;
 // A popup or screen is looked at for this long before its buttons are pressed.
@@ -93,14 +98,14 @@ bool ShowsText(const Json& answer, std::string_view text) {
 class CampaignRun {
  public:
   explicit CampaignRun(const CampaignOptions& options)
-      : options_(options), game_(Driver(options)), random_(options.seed ^ kBotSeedSalt) {}
+      : options_(options), game_(Start(options)), random_(options.seed ^ kBotSeedSalt) {}
 
   CampaignReport Play() {
     const auto started = std::chrono::steady_clock::now();
     Look();
     while (report_.failure.empty() && !report_.finished) Step();
     if (!report_.failure.empty() && !options_.failureShot.empty())
-      game_.Shot(options_.failureShot.string());
+      game_->Shot(options_.failureShot.string());
     report_.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return report_;
@@ -119,22 +124,36 @@ class CampaignRun {
     driver.size = options.size;
     return driver;
   }
+  static std::unique_ptr<PlayedGame> Start(const CampaignOptions& options) {
+    if (options.window) return std::make_unique<WindowGame>(Driver(options));
+    return std::make_unique<HeadlessGame>(Driver(options));
+  }
 
-  Engine::World& World() { return game_.GetWorld(); }
+  Engine::World& World() { return game_->GetWorld(); }
 
-  // Time passes: frames run, and every error logged meanwhile ends the run.
+  // Time passes: frames run, one at least, and every error logged meanwhile ends the run. The
+  // window's frames take as long as they take, so the last one may end a little late.
   void Wait(double seconds) {
-    const long frames = std::max(1L, std::lround(seconds / kFrame));
-    for (long i = 0; i < frames && report_.failure.empty(); ++i) {
-      game_.Frame();
-      Passed(kFrame);
+    const double until = game_->FrameTime() + std::max(seconds, kFrame) - kFrame / 2;
+    while (report_.failure.empty()) {
+      const double before = game_->FrameTime();
+      game_->Frame();
+      const double frame = game_->FrameTime() - before;
+      report_.longestFrame = std::max(report_.longestFrame, frame);
+      if (frame >= kSlowFrame) ++report_.slowFrames;
+      Passed();
+      if (game_->FrameTime() >= until) break;
     }
   }
-  void Passed(double seconds) {
+  // Counts the frame time that ran since the last call.
+  void Passed() {
+    const double seconds = game_->FrameTime() - frameTimeSeen_;
+    frameTimeSeen_ += seconds;
     report_.frameSeconds += seconds;
     sinceChange_ += seconds;
     onTop_ += seconds;
-    for (auto& error : game_.TakeErrors()) Fail("an error was logged: " + error);
+    onView_ += seconds;
+    for (auto& error : game_->TakeErrors()) Fail("an error was logged: " + error);
   }
 
   void Fail(std::string why) {
@@ -145,11 +164,15 @@ class CampaignRun {
 
   // Reads the screen, and notes what changed since the last look.
   void Look() {
-    answer_ = Json::parse(game_.Answer());
+    answer_ = Json::parse(game_->Answer());
     for (const auto& error : answer_["errors"]) Fail("an error was logged: " + error.dump());
     for (const auto& event : answer_["events"]) {
       const std::string name = event.value("name", "");
       if (name == "level_up") ++report_.levelsWon;
+    }
+    for (const auto& sound : answer_["sounds"]) {
+      ++report_.soundsStarted[sound.get<std::string>()];
+      ++report_.soundsByLevel[LevelShown()];
     }
     for (const auto& [key, value] : answer_["store"].items())
       if (key.starts_with(Game::Tutorials::TutorialBase::kKeyPrefix) ||
@@ -187,6 +210,12 @@ class CampaignRun {
     }
   }
 
+  // The level on the board, or else the next to win.
+  int LevelShown() const {
+    const auto& board = answer_["board"];
+    return board.is_null() ? NextLevel() : board["level"].get<int>();
+  }
+
   int NextLevel() const {
     if (!answer_.is_object() || !answer_.contains("store")) return 1;
     return std::max(1, answer_["store"].value("next_level", 1));
@@ -195,8 +224,8 @@ class CampaignRun {
   bool Tap(std::string_view name) {
     const Json* b = FindButton(answer_, name);
     if (!b) return false;
-    game_.Tap((*b)["x"].get<float>(), (*b)["y"].get<float>());
-    Passed(3 * kFrame);
+    game_->Tap((*b)["x"].get<float>(), (*b)["y"].get<float>());
+    Passed();
     lastTap_ = fmt::format("{}/{}", top_, name);
     if (options_.trace)
       fmt::print(stderr, "{:.1f} s, level {}: tap {}\n", report_.frameSeconds, NextLevel(),
@@ -214,6 +243,7 @@ class CampaignRun {
     Wait(kGlance);
     Look();
     if (!report_.failure.empty()) return;
+    Picture();
     if (options_.lastLevel && NextLevel() > *options_.lastLevel) {
       Wait(1);  // what the last win set going runs out without errors
       Look();
@@ -228,6 +258,15 @@ class CampaignRun {
     if (!top.empty()) return OnPopup(top);
     if (answer_["state"] == "levels") return OnHome();
     if (!answer_["board"].is_null()) return OnBoard();
+  }
+
+  // A closed popup's backdrop still fades out over the board.
+  bool ShadeShown() {
+    for (auto* scene : World().FindObjectsOfType<Core::BaseScene>())
+      if (auto* canvas = scene->canvas.TryGet())
+        for (const auto& child : canvas->GetGameObject().Children())
+          if (child->IsAlive() && child->Name() == Core::BaseScene::kBackdropName) return true;
+    return false;
   }
 
   bool AdShowing() {
@@ -276,7 +315,7 @@ class CampaignRun {
   void NoteLevelEnd() {
     if (clockMovedFor_ == report_.attempts) return;
     clockMovedFor_ = report_.attempts;
-    if (options_.clockStepSeconds > 0) game_.MoveClock(options_.clockStepSeconds);
+    if (options_.clockStepSeconds > 0) game_->MoveClock(options_.clockStepSeconds);
     if (options_.verbose && top_ == "WinPopup")
       fmt::print(stderr, "level {} won after {} attempt(s), {} moves so far\n", NextLevel() - 1,
                  report_.attemptsByLevel[NextLevel() - 1], report_.moves);
@@ -335,7 +374,8 @@ class CampaignRun {
       tutorialQuiet_ += kGlance;
       if (tutorialQuiet_ < kTutorialPatience) return;
     }
-    if (!answer_["board"]["ready"].get<bool>() || answer_["board"]["swaps"].empty()) return;
+    if (ShadeShown() || !answer_["board"]["ready"].get<bool>() || answer_["board"]["swaps"].empty())
+      return;
     // The pieces come to rest before the player looks for a move.
     Wait(0.3);
     if (!IsBoardReady(*board)) return;
@@ -347,8 +387,8 @@ class CampaignRun {
 
   void DragCells(const BoardView& view, int from, int to) {
     const glm::vec2 a = view.cells[from].pixel, b = view.cells[to].pixel;
-    game_.Drag(a.x, a.y, b.x, b.y);
-    Passed(8 * kFrame);
+    game_->Drag(a.x, a.y, b.x, b.y);
+    Passed();
     ++report_.moves;
   }
 
@@ -386,8 +426,8 @@ class CampaignRun {
       const int target = CellAt(board, hand.GetTransform().Position());
       if (target < 0) return NoteOnce("the hand points off the board");
       const BoardView view = ReadBoard(board);
-      game_.Tap(view.cells[target].pixel.x, view.cells[target].pixel.y);
-      Passed(3 * kFrame);
+      game_->Tap(view.cells[target].pixel.x, view.cells[target].pixel.y);
+      Passed();
       return;
     }
     if (!IsBoardReady(board)) return;
@@ -430,13 +470,43 @@ class CampaignRun {
     }
   }
 
+  // The screen is pictured once each new view of it has been looked at: the home screen or the
+  // map, a tutorial over a level, each popup on top, an advert; and a level's board once it first
+  // takes a move and its shade has gone, before the player makes one, so that the board pictured is
+  // the same however long the player's hand took before.
+  void Picture() {
+    if (options_.pictures.empty()) return;
+    const auto& board = answer_["board"];
+    const bool tutorial = !board.is_null() && board["tutorial"].get<bool>();
+    const bool advert = AdShowing();
+    const bool play = top_.empty() && !board.is_null() && !tutorial && !advert;
+    const std::string what =
+        advert ? kAdCard
+               : fmt::format("{}{}", top_.empty() ? answer_["state"].get<std::string>() : top_,
+                             tutorial ? "_tutorial" : "");
+    const std::string view = fmt::format("{}|{}", LevelShown(), what);
+    if (view != view_) {
+      view_ = view;
+      onView_ = 0;
+      pictured_ = false;
+    }
+    if (pictured_ || (play ? ShadeShown() || !board["ready"].get<bool>() : onView_ < kRead)) return;
+    pictured_ = true;
+    const std::filesystem::path file =
+        options_.pictures /
+        fmt::format("{:04}_level{:03}_{}.png", report_.pictures.size() + 1, LevelShown(), what);
+    if (!game_->Shot(file.string()))
+      return Fail("the screen could not be pictured in " + file.string());
+    report_.pictures.push_back(file);
+  }
+
   void NoteOnce(std::string note) {
     if (std::ranges::find(report_.notes, note) == report_.notes.end())
       report_.notes.push_back(std::move(note));
   }
 
   const CampaignOptions& options_;
-  HeadlessGame game_;
+  std::unique_ptr<PlayedGame> game_;
   std::mt19937_64 random_;
   CampaignReport report_;
   Json answer_;
@@ -445,6 +515,10 @@ class CampaignRun {
   std::map<std::string, int> openPopups_;
   double sinceChange_ = 0;
   double onTop_ = 0;
+  double frameTimeSeen_ = 0;
+  std::string view_;
+  double onView_ = 0;
+  bool pictured_ = false;
   std::string lastTap_;
   double lastTapAt_ = -100;
   int clockMovedFor_ = -1;
@@ -462,6 +536,8 @@ std::string CampaignReport::Text() const {
   text += fmt::format("levels won {}, levels started {}, moves {}\n", levelsWon, attempts, moves);
   text += fmt::format("frame time {:.0f} s ({:.1f} h), run time {:.1f} s\n", frameSeconds,
                       frameSeconds / 3600, wallSeconds);
+  text += fmt::format("longest frame {:.0f} ms, {} frames of two or more at 60 Hz\n",
+                      longestFrame * 1000, slowFrames);
   std::vector<std::pair<int, int>> hardest(attemptsByLevel.begin(), attemptsByLevel.end());
   std::ranges::stable_sort(hardest,
                            [](const auto& a, const auto& b) { return a.second > b.second; });
@@ -473,6 +549,20 @@ std::string CampaignReport::Text() const {
   for (const auto& [name, count] : popupsSeen) popups += fmt::format(" {}:{}", name, count);
   text += fmt::format("popups opened:{}\n", popups);
   text += fmt::format("tutorials done: {}\n", tutorialsDone.size());
+  int started = 0;
+  for (const auto& [name, count] : soundsStarted) started += count;
+  const auto music = soundsStarted.find(std::string(Core::kMusicClip));
+  text += fmt::format("sounds started: {} of {} kinds, the music {} times\n", started,
+                      soundsStarted.size(), music == soundsStarted.end() ? 0 : music->second);
+  std::string byName;
+  for (const auto& [name, count] : soundsStarted) byName += fmt::format(" {}:{}", name, count);
+  text += fmt::format("sounds (name:starts):{}\n", byName);
+  std::string byLevel;
+  for (const auto& [level, count] : soundsByLevel) byLevel += fmt::format(" {}:{}", level, count);
+  text += fmt::format("sounds by level (level:sounds):{}\n", byLevel);
+  if (!pictures.empty())
+    text += fmt::format("pictures: {} in {}\n", pictures.size(),
+                        pictures.front().parent_path().string());
   for (const auto& note : notes) text += fmt::format("note: {}\n", note);
   return text;
 }

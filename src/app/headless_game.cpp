@@ -1,15 +1,10 @@
 #include "app/headless_game.hpp"
 
 #include <cmath>
-#include <mutex>
 
-#include <nlohmann/json.hpp>
-
+#include "app/answer_log.hpp"
 #include "app/game_host.hpp"
-#include "app/game_report.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/services.hpp"
-#include "game/player/glimbet_analytics.hpp"
 #include "platform/headless/headless_platform.hpp"
 
 namespace Palvenor::App {
@@ -18,14 +13,20 @@ constexpr double kFrame = 1.0 / 60;
 constexpr int kDragFrames = 6;
 }  // namespace
 
+HostOptions Host(const DriverOptions& options) {
+  HostOptions host;
+  host.saveFile = options.saveFile;
+  host.resourceFolders = options.resourceFolders;
+  host.resourcesOverride = options.resourcesOverride;
+  host.seed = options.seed;
+  host.startScene = options.startScene;
+  return host;
+}
+
 struct HeadlessGame::Impl {
+  AnswerLog log;  // before the game, so that it hears the game's start and end
   std::unique_ptr<Platform::HeadlessPlatform> platform;
   std::unique_ptr<GameHost> host;
-  std::mutex errorsMutex;
-  std::vector<std::string> errors;
-  std::vector<nlohmann::ordered_json> events;
-  std::size_t soundsReported = 0;
-  std::size_t urlsReported = 0;
   glm::vec2 pointer{0, 0};
 
   void Step(const Engine::InputFrame& input) {
@@ -35,32 +36,18 @@ struct HeadlessGame::Impl {
 };
 
 HeadlessGame::HeadlessGame(const DriverOptions& options) : impl_(std::make_unique<Impl>()) {
-  Engine::Log::SetErrorListener([impl = impl_.get()](const std::string& message) {
-    std::lock_guard lock(impl->errorsMutex);
-    impl->errors.push_back(message);
-  });
   Platform::HeadlessOptions platformOptions;
   platformOptions.size = options.size;
   platformOptions.start = options.now;
   platformOptions.language = options.language;
   impl_->platform = std::make_unique<Platform::HeadlessPlatform>(platformOptions);
-  HostOptions hostOptions;
-  hostOptions.saveFile = options.saveFile;
-  hostOptions.resourceFolders = options.resourceFolders;
-  hostOptions.resourcesOverride = options.resourcesOverride;
-  hostOptions.seed = options.seed;
-  hostOptions.startScene = options.startScene;
-  impl_->host = std::make_unique<GameHost>(impl_->platform->Services(), hostOptions);
+  impl_->host = std::make_unique<GameHost>(impl_->platform->Services(), Host(options));
   impl_->platform->SetApplication(&impl_->host->GetWorld());
-  Game::GlimbetAnalytics::SetListener([impl = impl_.get()](const Engine::AnalyticsEvent& event) {
-    impl->events.push_back(nlohmann::ordered_json::parse(Engine::AnalyticsEventJson(event)));
-  });
+  impl_->log.ListenForEvents();
 }
 
 HeadlessGame::~HeadlessGame() {
-  Game::GlimbetAnalytics::SetListener(nullptr);
   impl_->host.reset();
-  Engine::Log::SetErrorListener(nullptr);
 }
 
 Engine::World& HeadlessGame::GetWorld() {
@@ -131,38 +118,15 @@ std::string HeadlessGame::Execute(std::string_view line) {
 }
 
 std::vector<std::string> HeadlessGame::TakeErrors() {
-  std::lock_guard lock(impl_->errorsMutex);
-  return std::exchange(impl_->errors, {});
+  return impl_->log.TakeErrors();
 }
 
 std::string HeadlessGame::Answer() {
-  nlohmann::ordered_json answer;
-  Engine::World& world = GetWorld();
-  ReportGame(world, answer);
-  answer["events"] = std::move(impl_->events);
-  impl_->events.clear();
+  return impl_->log.Answer(GetWorld(), impl_->platform->Sounds(), impl_->platform->Urls());
+}
 
-  nlohmann::ordered_json store = nlohmann::ordered_json::object();
-  Engine::Prefs().ForEach([&](std::string_view key, const std::int64_t* i, const std::string* s) {
-    if (i) store[std::string(key)] = *i;
-    if (s) store[std::string(key)] = *s;
-  });
-  answer["store"] = std::move(store);
-
-  const auto& sounds = impl_->platform->Sounds();
-  answer["sounds"] = std::vector<std::string>(
-      sounds.begin() + static_cast<long>(impl_->soundsReported), sounds.end());
-  impl_->soundsReported = sounds.size();
-  const auto& urls = impl_->platform->Urls();
-  answer["urls"] =
-      std::vector<std::string>(urls.begin() + static_cast<long>(impl_->urlsReported), urls.end());
-  impl_->urlsReported = urls.size();
-  {
-    std::lock_guard lock(impl_->errorsMutex);
-    answer["errors"] = impl_->errors;
-    impl_->errors.clear();
-  }
-  return answer.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+double HeadlessGame::FrameTime() const {
+  return impl_->platform->Time();
 }
 
 }  // namespace Palvenor::App

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/driver_commands.hpp"
+#include "app/played_game.hpp"
 #include "engine/platform/platform.hpp"
 
 namespace Palvenor::Engine {
@@ -26,6 +27,7 @@ class HeadlessPlatform;
 namespace Palvenor::App {
 
 class GameHost;
+struct HostOptions;
 
 struct DriverOptions {
   std::uint64_t seed = 0;
@@ -38,27 +40,31 @@ struct DriverOptions {
   std::optional<std::string> startScene = "Boot";
 };
 
-class HeadlessGame {
+// The host's options for a game that the driver runs.
+HostOptions Host(const DriverOptions& options);
+
+class HeadlessGame final : public PlayedGame {
  public:
   explicit HeadlessGame(const DriverOptions& options);
-  ~HeadlessGame();
+  ~HeadlessGame() override;
 
-  Engine::World& GetWorld();
+  Engine::World& GetWorld() override;
 
   // Runs one line of the driver's language and returns its one-line JSON answer.
   std::string Execute(std::string_view line);
   void Run(const DriverCommand& command);
   // What the screen shows now and what happened since the last answer, as one line of JSON.
-  std::string Answer();
-  // The errors logged since the last answer or the last call, which clears them.
-  std::vector<std::string> TakeErrors();
+  std::string Answer() override;
+  std::vector<std::string> TakeErrors() override;
 
   void Wait(double seconds);
-  void Tap(float x, float y);
-  void Drag(float x1, float y1, float x2, float y2);
-  void MoveClock(double seconds);
-  bool Shot(const std::string& file);
-  void Frame(const Engine::InputFrame& input = {});
+  void Tap(float x, float y) override;
+  void Drag(float x1, float y1, float x2, float y2) override;
+  void MoveClock(double seconds) override;
+  bool Shot(const std::string& file) override;
+  void Frame() override { Frame({}); }
+  void Frame(const Engine::InputFrame& input);
+  double FrameTime() const override;
 
  private:
   struct Impl;

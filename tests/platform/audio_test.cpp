@@ -138,5 +138,31 @@ TEST_F(SdlAudioTest, MixerVoicesAreGenerationChecked) {
   EXPECT_FALSE(audio.IsPlaying(second));
 }
 
+// With every channel busy, the newest sound is heard: the oldest that plays once gives way, and
+// the looping one keeps playing.
+TEST_F(SdlAudioTest, ANewSoundTakesTheOldestChannelThatDoesNotLoop) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+  SdlAudio audio;
+  if (audio.Silent()) GTEST_SKIP() << "SDL's disk sound driver is not available";
+  const auto tone = audio.LoadSound(dir / "tone.wav");
+  ASSERT_TRUE(tone);
+  const Engine::VoiceId music = audio.Play(*tone, 1, true);
+  std::vector<Engine::VoiceId> once;
+  for (Engine::VoiceId voice = audio.Play(*tone, 1, false); voice != Engine::kNoVoice;
+       voice = audio.Play(*tone, 1, false)) {
+    once.push_back(voice);
+    if (once.size() > 100) break;
+    if (!audio.IsPlaying(once.front())) break;  // the channels are full: the oldest gave way
+  }
+  ASSERT_GE(once.size(), 3u);
+  ASSERT_LE(once.size(), 100u) << "a channel was stolen";
+  EXPECT_FALSE(audio.IsPlaying(once.front()));
+  EXPECT_TRUE(audio.IsPlaying(once.back()));
+  EXPECT_TRUE(audio.IsPlaying(once[1])) << "only the oldest gave way";
+  EXPECT_TRUE(audio.IsPlaying(music));
+  EXPECT_EQ(audio.Played().size(), once.size() + 1) << "every sound started";
+}
+
 }  // namespace
 }  // namespace Palvenor::Platform

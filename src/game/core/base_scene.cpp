@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/anim/animator.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/selectable.hpp"
 #include "game/core/popup.hpp"
@@ -114,6 +115,12 @@ Popup& BaseScene::PlacePopup(const std::string& popupName, const PopupFinder& fi
     GetWorld().Destroy(copy);
   }
   object.SetAsLastSibling();
+  // The popup comes as its backdrop's fade ends, at the end of a frame whose animations have
+  // run: its opening is posed now, so that the frame drawn next shows it clear, as its opening
+  // begins, and not as it was built, with controls its first-frame step would hide. In the
+  // window that frame also reads the popup's pictures, and lasts long enough to be seen.
+  if (auto* motion = object.GetComponent<Engine::Animator>())
+    motion->Play(motion->CurrentStateName());
   return *popup;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string_view>
 
 #include "engine/core/log.hpp"
@@ -53,6 +54,7 @@ bool SdlAudio::OpenMixer() {
   Mix_QuerySpec(&frequency_, &format, &channels);
   bytesPerFrame_ = channels * SDL_AUDIO_BITSIZE(format) / kBitsPerByte;
   generations_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kMixerChannels)), 0);
+  starts_.assign(generations_.size(), {});
   return true;
 }
 
@@ -73,7 +75,7 @@ std::optional<Engine::SoundId> SdlAudio::LoadSound(const std::string& path) {
   }
   const double length =
       bytesPerFrame_ > 0 ? static_cast<double>(chunk->alen) / (frequency_ * bytesPerFrame_) : 0;
-  sounds_.push_back({std::move(chunk), length});
+  sounds_.push_back({std::move(chunk), length, std::filesystem::path(path).stem().string()});
   return static_cast<Engine::SoundId>(sounds_.size());
 }
 
@@ -90,8 +92,14 @@ Engine::VoiceId SdlAudio::Play(Engine::SoundId sound, float volume, bool loop) {
   int channel = 0;
   while (channel < channels && Mix_Playing(channel)) ++channel;
   if (channel == channels) {
-    Engine::Log::Debug("All {} sound channels busy; a sound is dropped", channels);
-    return Engine::kNoVoice;
+    // A burst of pops at a level's end fills every channel just as its win sounds: the oldest
+    // sound that plays once gives way to the newest, and a looping one (the music) keeps its own.
+    channel = OldestOnce();
+    if (channel < 0) {
+      Engine::Log::Debug("All {} sound channels loop; a sound is dropped", channels);
+      return Engine::kNoVoice;
+    }
+    Mix_HaltChannel(channel);
   }
   // The volume is set before the sound starts, so it never sounds at the previous voice's.
   Mix_Volume(channel, MixerVolume(volume));
@@ -99,10 +107,23 @@ Engine::VoiceId SdlAudio::Play(Engine::SoundId sound, float volume, bool loop) {
     Engine::Log::Error("Cannot play a sound: {}", Mix_GetError());
     return Engine::kNoVoice;
   }
+  played_.push_back(sounds_[sound - 1].name);
+  starts_[static_cast<std::size_t>(channel)] = {++startCount_, loop};
   std::uint32_t& generation = generations_[static_cast<std::size_t>(channel)];
   generation = (generation + 1) & (~Engine::VoiceId{0} >> kChannelBits);
   if (generation == 0) generation = 1;  // keeps every voice id apart from kNoVoice
   return (generation << kChannelBits) | static_cast<Engine::VoiceId>(channel);
+}
+
+int SdlAudio::OldestOnce() const {
+  int oldest = -1;
+  for (int channel = 0; channel < static_cast<int>(starts_.size()); ++channel) {
+    const Start& start = starts_[static_cast<std::size_t>(channel)];
+    if (start.loop || !Mix_Playing(channel)) continue;
+    if (oldest < 0 || start.order < starts_[static_cast<std::size_t>(oldest)].order)
+      oldest = channel;
+  }
+  return oldest;
 }
 
 int SdlAudio::Channel(Engine::VoiceId voice) const {

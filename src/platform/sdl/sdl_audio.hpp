@@ -3,6 +3,7 @@
 // device, behind one interface so that the game never asks which.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/platform/platform.hpp"
@@ -20,6 +21,9 @@ class SdlAudio final : public Engine::IAudio {
   SdlAudio& operator=(const SdlAudio&) = delete;
 
   bool Silent() const { return silent_ != nullptr; }
+  // Names (file names without folder or extension) of the sounds started, in order, whether
+  // they went to the mixer or into silence.
+  const std::vector<std::string>& Played() const { return silent_ ? silent_->Played() : played_; }
 
   std::optional<Engine::SoundId> LoadSound(const std::string& path) override;
   double Length(Engine::SoundId sound) const override;
@@ -32,10 +36,13 @@ class SdlAudio final : public Engine::IAudio {
   struct Sound {
     ChunkHandle chunk;
     double length = 0;
+    std::string name;
   };
   bool OpenMixer();
   // The channel a voice id names, or -1 when that voice has since been replaced.
   int Channel(Engine::VoiceId voice) const;
+  // The busy channel whose sound, played once, started first; -1 when every busy one loops.
+  int OldestOnce() const;
 
   SdlSubsystems subsystem_;
   bool mixerOpen_ = false;
@@ -43,8 +50,16 @@ class SdlAudio final : public Engine::IAudio {
   std::vector<Sound> sounds_;  // SoundId - 1 indexes it
   // A channel's generation grows with every sound started on it; voice ids carry it.
   std::vector<std::uint32_t> generations_;
+  // When each channel's sound started, in the order of all starts, and whether it loops.
+  struct Start {
+    std::uint64_t order = 0;
+    bool loop = false;
+  };
+  std::vector<Start> starts_;
+  std::uint64_t startCount_ = 0;
   int frequency_ = 0;
   int bytesPerFrame_ = 0;
+  std::vector<std::string> played_;
 };
 
 }  // namespace Palvenor::Platform

@@ -144,23 +144,27 @@ void SdlPlatform::DrawFrame(Engine::IApplication& app) {
 }
 
 void SdlPlatform::Run(Engine::IApplication& app) {
-  Clock::time_point last = Clock::now();
-  Clock::time_point next = last;
-  while (!quit_ && !app.WantsToQuit()) {
-    PumpEvents();
-    if (quit_) break;
-    const Clock::time_point now = Clock::now();
-    const double dt = std::min(Seconds(now - last), kMaxFrameTime).count();
-    last = now;
-    app.Frame(dt, input_.TakeFrame());
-    if (!minimised_) DrawFrame(app);
-    // Frames are scheduled on a fixed grid so that their times stay even; a loop that fell
-    // behind by more than a frame starts a new grid instead of rushing to catch up.
-    const auto period = std::chrono::duration_cast<Clock::duration>(FramePeriod(app, minimised_));
-    next += period;
-    if (next + period < Clock::now()) next = Clock::now();
-    std::this_thread::sleep_until(next);
+  while (RunFrame(app)) {
   }
+}
+
+bool SdlPlatform::RunFrame(Engine::IApplication& app) {
+  if (quit_ || app.WantsToQuit()) return false;
+  if (!lastFrame_) lastFrame_ = nextFrame_ = Clock::now();
+  PumpEvents();
+  if (quit_) return false;
+  const Clock::time_point now = Clock::now();
+  const double dt = std::min(Seconds(now - *lastFrame_), kMaxFrameTime).count();
+  lastFrame_ = now;
+  app.Frame(dt, input_.TakeFrame());
+  if (!minimised_) DrawFrame(app);
+  // Frames are scheduled on a fixed grid so that their times stay even; a loop that fell
+  // behind by more than a frame starts a new grid instead of rushing to catch up.
+  const auto period = std::chrono::duration_cast<Clock::duration>(FramePeriod(app, minimised_));
+  nextFrame_ += period;
+  if (nextFrame_ + period < Clock::now()) nextFrame_ = Clock::now();
+  std::this_thread::sleep_until(nextFrame_);
+  return true;
 }
 
 }  // namespace Palvenor::Platform

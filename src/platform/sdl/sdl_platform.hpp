@@ -2,6 +2,7 @@
 // The desktop platform: a portrait window, its renderer, fonts, sound and device, and the frame
 // loop that drives an application until it or the player closes it.
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -45,8 +46,12 @@ class SdlPlatform {
   // Runs frames, paced to the application's frame rate, until it wants to quit or the window
   // is closed.
   void Run(Engine::IApplication& app);
+  // Runs one frame of that loop, waiting for its turn on the frame grid; false once the
+  // application or the player asks to quit, and then runs none.
+  bool RunFrame(Engine::IApplication& app);
 
   SdlRenderer& Renderer() { return *renderer_; }
+  SdlAudio& Audio() { return *audio_; }
   SDL_Window* Window() { return window_.get(); }
 
  private:
@@ -64,6 +69,8 @@ class SdlPlatform {
   Engine::DrawList list_;
   bool quit_ = false;
   bool minimised_ = false;
+  std::optional<std::chrono::steady_clock::time_point> lastFrame_;
+  std::chrono::steady_clock::time_point nextFrame_;
 };
 
 }  // namespace Palvenor::Platform

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../../engine/ui_screen.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/selectable.hpp"
 #include "game/core/base_scene.hpp"
 #include "game/core/popup.hpp"
@@ -174,6 +175,18 @@ TEST_F(PopupTest, ASlowFrameDoesNotEndAFadeBeforeItHasDarkened) {
   EXPECT_TRUE(fade.IsDone());
   EXPECT_NEAR(image.color.a, BaseScene::kBackdropAlpha * (kSteps - 1) / kSteps, 1e-5)
       << "slow frames darken as far as steady ones";
+}
+
+// A popup comes as its backdrop's fade ends, after that frame's animations: the frame drawn
+// next shows it clear and small, as its opening begins, not whole as it was built.
+TEST_F(PopupTest, APopupIsFirstDrawnAsItsOpeningBegins) {
+  auto popup = Open<DismissablePopup>("Popups/Dismissable");
+  ASSERT_TRUE(popup);
+  Engine::GameObject& object = popup->GetGameObject();
+  EXPECT_FLOAT_EQ(object.GetComponent<Engine::CanvasGroup>()->alpha, 0);
+  EXPECT_LT(object.GetTransform().LocalScale().x, 1);
+  screen.Frame();
+  EXPECT_GT(object.GetComponent<Engine::CanvasGroup>()->alpha, 0) << "and opens from there";
 }
 
 TEST_F(PopupTest, AMissingTemplateIsAnErrorAndLeavesNoBackdrop) {
