@@ -41,7 +41,7 @@ Engine::DeviceServices WithDevice(Engine::DeviceServices services, Engine::IDevi
 struct WindowGame::Impl final : Engine::IApplication {
   explicit Impl(const DriverOptions& options)
       : title(fmt::format("Lumiradel {}", getpid())),
-        platform({.title = title, .size = options.size}),
+        platform({.title = title, .size = options.size, .keepPlayedSounds = true}),
         language(*platform.Services().device, options.language),
         clock(language, options.now ? std::chrono::duration_cast<DeviceWithShiftedClock::Shift>(
                                           *options.now - Platform::LocalNow())

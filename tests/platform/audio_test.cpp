@@ -71,6 +71,7 @@ TEST(SilentAudio, VoicesEndAfterTheirLengthAndStaleIdsAreHarmless) {
   Testing::WriteWav(dir / "pop.wav", 8000, 1, 0.5);
   double now = 100;
   SilentAudio audio([&] { return now; });
+  audio.KeepPlayedNames();
   const auto pop = audio.LoadSound(dir / "pop.wav");
   ASSERT_TRUE(pop);
   EXPECT_FALSE(audio.LoadSound(dir / "missing.wav"));
@@ -145,6 +146,7 @@ TEST_F(SdlAudioTest, ANewSoundTakesTheOldestChannelThatDoesNotLoop) {
   setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
   SdlAudio audio;
   if (audio.Silent()) GTEST_SKIP() << "SDL's disk sound driver is not available";
+  audio.KeepPlayedNames();
   const auto tone = audio.LoadSound(dir / "tone.wav");
   ASSERT_TRUE(tone);
   const Engine::VoiceId music = audio.Play(*tone, 1, true);

@@ -15,6 +15,8 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
     : size_(options.size),
       audio_([this] { return time_; }),
       device_(options.start.value_or(LocalNow()), options.language, options.size) {
+  // The driver tells the sounds played in its answers.
+  audio_.KeepPlayedNames();
   // The software renderer draws into a plain surface: SDL's video subsystem is never started.
   surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, size_.width, size_.height, kBitsPerPixel,
                                                 SDL_PIXELFORMAT_ARGB8888));

@@ -107,12 +107,17 @@ Engine::VoiceId SdlAudio::Play(Engine::SoundId sound, float volume, bool loop) {
     Engine::Log::Error("Cannot play a sound: {}", Mix_GetError());
     return Engine::kNoVoice;
   }
-  played_.push_back(sounds_[sound - 1].name);
+  if (keepNames_) played_.push_back(sounds_[sound - 1].name);
   starts_[static_cast<std::size_t>(channel)] = {++startCount_, loop};
   std::uint32_t& generation = generations_[static_cast<std::size_t>(channel)];
   generation = (generation + 1) & (~Engine::VoiceId{0} >> kChannelBits);
   if (generation == 0) generation = 1;  // keeps every voice id apart from kNoVoice
   return (generation << kChannelBits) | static_cast<Engine::VoiceId>(channel);
+}
+
+void SdlAudio::KeepPlayedNames() {
+  keepNames_ = true;
+  if (silent_) silent_->KeepPlayedNames();
 }
 
 int SdlAudio::OldestOnce() const {

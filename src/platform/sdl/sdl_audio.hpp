@@ -21,8 +21,9 @@ class SdlAudio final : public Engine::IAudio {
   SdlAudio& operator=(const SdlAudio&) = delete;
 
   bool Silent() const { return silent_ != nullptr; }
-  // Names (file names without folder or extension) of the sounds started, in order, whether
-  // they went to the mixer or into silence.
+  // From this call on, the names (file names without folder or extension) of the sounds started
+  // are kept, in order, whether they went to the mixer or into silence; the game keeps none.
+  void KeepPlayedNames();
   const std::vector<std::string>& Played() const { return silent_ ? silent_->Played() : played_; }
 
   std::optional<Engine::SoundId> LoadSound(const std::string& path) override;
@@ -59,6 +60,7 @@ class SdlAudio final : public Engine::IAudio {
   std::uint64_t startCount_ = 0;
   int frequency_ = 0;
   int bytesPerFrame_ = 0;
+  bool keepNames_ = false;
   std::vector<std::string> played_;
 };
 

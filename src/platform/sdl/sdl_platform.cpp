@@ -97,6 +97,7 @@ SdlPlatform::SdlPlatform(const WindowOptions& options)
   if (!renderer_) ThrowNoDisplay("cannot draw: ");
   renderer_->SetOutputArea(PortraitArea(renderer_->FullOutputSize()), kMarginColor);
   audio_ = std::make_unique<SdlAudio>();
+  if (options.keepPlayedSounds) audio_->KeepPlayedNames();
 }
 
 SdlPlatform::~SdlPlatform() = default;

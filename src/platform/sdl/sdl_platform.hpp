@@ -29,6 +29,8 @@ struct WindowOptions {
   std::string title = "Lumiradel";
   // Window size in screen points; by default a 9:16 window 90% as tall as the usable display.
   std::optional<Engine::ImageSize> size;
+  // Keeps the names of the sounds started, for a driver that reports them.
+  bool keepPlayedSounds = false;
 };
 
 // Reads a size written "WxH", such as "540x960".

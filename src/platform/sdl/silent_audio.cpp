@@ -27,7 +27,7 @@ double SilentAudio::Length(Engine::SoundId sound) const {
 Engine::VoiceId SilentAudio::Play(Engine::SoundId sound, float volume, bool loop) {
   if (sound == 0 || sound > sounds_.size()) return Engine::kNoVoice;
   ForgetFinished();
-  played_.push_back(sounds_[sound - 1].name);
+  if (keepNames_) played_.push_back(sounds_[sound - 1].name);
   const Engine::VoiceId id = nextVoice_++;
   voices_.emplace(id, Voice{sound, clock_(), loop});
   return id;

@@ -23,7 +23,10 @@ class SilentAudio final : public Engine::IAudio {
   void SetVolume(Engine::VoiceId voice, float volume) override;
   bool IsPlaying(Engine::VoiceId voice) const override;
 
-  // Names (file names without folder or extension) of the sounds played, in order.
+  // From this call on, the names (file names without folder or extension) of the sounds played
+  // are kept, in order, for a driver that reports them; the game itself keeps none, since they
+  // would pile up over a long session.
+  void KeepPlayedNames() { keepNames_ = true; }
   const std::vector<std::string>& Played() const { return played_; }
 
  private:
@@ -46,6 +49,7 @@ class SilentAudio final : public Engine::IAudio {
   std::unordered_map<Engine::VoiceId, Voice> voices_;
   Engine::VoiceId nextVoice_ = Engine::kNoVoice + 1;  // never reused, so stale ids stay stale
   std::optional<double> sweptAt_;
+  bool keepNames_ = false;
   std::vector<std::string> played_;
 };
 
