@@ -1,5 +1,6 @@
-"""Draws the scenes the level map's path climbs through (Map/...): a ground for each scene, the
-props and landmarks that stand on it, and the small lights that move.
+"""Draws the scenes the level map's path climbs through: a ground for each scene (Garden/..., an
+atlas of their own, as they are large) and the props, landmarks and small lights that stand on it
+(Map/..., with the path and the buttons, so that the map's garden draws from one page).
 
 From the bottom up: the lantern-lit lawn behind a mossy gate, the lily pond, the crystal grove,
 the moonlit ruin, the tower on the heath and the starry summit. A ground is one tile that repeats
@@ -428,7 +429,7 @@ def cloud():
 
 
 def sprites():
-    out = {f"Map/Ground{name}": ground(name) for name in GROUNDS}
+    out = {f"Garden/{name}": ground(name) for name in GROUNDS}
     out.update({
         "Map/Gate": gate(), "Map/Lantern": lantern(),
         "Map/Bush1": bush(1), "Map/Bush2": bush(2, 200, 130), "Map/Bush3": bush(3, 170, 110, flowers=False),

@@ -74,7 +74,7 @@ const Prop kLantern{"Map/Lantern", 110, 230, {kLanternFlame}};
 
 const std::vector<Scene>& Scenes() {
   static const std::vector<Scene> scenes = {
-      {.ground = "Map/GroundLawn",
+      {.ground = "Garden/Lawn",
        .large = {{"Map/Bush1", 230, 150}, {"Map/Bush2", 200, 130}, {"Map/Bush3", 170, 110}},
        .small = {{"Map/Tuft", 60, 56}, {"Map/Flowers", 80, 56}, {"Map/TuftBlue", 60, 56}},
        .landmark = {"Map/Bush1", 230, 150},
@@ -83,7 +83,7 @@ const std::vector<Scene>& Scenes() {
        .firefliesPerLevel = 2,
        .starsPerLevel = 0,
        .lanterns = true},
-      {.ground = "Map/GroundPond",
+      {.ground = "Garden/Pond",
        .large = {{"Map/Pads", 180, 70, {kPadWater}},
                  {"Map/Reeds", 100, 150},
                  {"Map/Bush3", 170, 110}},
@@ -94,7 +94,7 @@ const std::vector<Scene>& Scenes() {
        .firefliesPerLevel = 2,
        .starsPerLevel = 0,
        .lanterns = false},
-      {.ground = "Map/GroundGrove",
+      {.ground = "Garden/Grove",
        .large =
            {{"Map/CrystalCyan", 240, 190, {{{0, 150}, "Map/Twinkle", Motion::Twinkle, kWhite}}},
             {"Map/CrystalViolet", 240, 190, {{{-30, 120}, "Map/Twinkle", Motion::Twinkle, kWhite}}},
@@ -112,7 +112,7 @@ const std::vector<Scene>& Scenes() {
        .firefliesPerLevel = 2,
        .starsPerLevel = 0,
        .lanterns = false},
-      {.ground = "Map/GroundRuin",
+      {.ground = "Garden/Ruin",
        .large = {{"Map/Column1", 150, 300},
                  {"Map/Column2", 150, 300},
                  {"Map/Rubble", 160, 80},
@@ -124,7 +124,7 @@ const std::vector<Scene>& Scenes() {
        .firefliesPerLevel = 3,
        .starsPerLevel = 1,
        .lanterns = false},
-      {.ground = "Map/GroundHeath",
+      {.ground = "Garden/Heath",
        .large = {{"Map/Pine1", 210, 340},
                  {"Map/Pine2", 210, 340},
                  {"Map/Heather", 170, 100},
@@ -136,7 +136,7 @@ const std::vector<Scene>& Scenes() {
        .firefliesPerLevel = 2,
        .starsPerLevel = 1,
        .lanterns = false},
-      {.ground = "Map/GroundSummit",
+      {.ground = "Garden/Summit",
        .large = {{"Map/SnowRock1", 200, 120}, {"Map/SnowRock2", 200, 120}, {"Map/Cloud", 340, 140}},
        .small = {{"Map/Rock", 170, 100}, {"Map/CrystalViolet", 240, 190}},
        .landmark = {"Map/Cloud", 340, 140},
@@ -291,7 +291,7 @@ class Gardener {
     for (int i = 0; i < scene.firefliesPerLevel; ++i)
       scenery_.Add({.sprite = "Map/Firefly",
                     .at = {draw.In(-kHalfWidth + 40, kHalfWidth - 40), y + draw.In(-half, half)},
-                    .scale = draw.In(0.7f, 1.2f),
+                    .scale = draw.In(1.0f, 1.6f),
                     .color = scene.fireflies,
                     .motion = Motion::Firefly,
                     .phase = draw.Unit(),

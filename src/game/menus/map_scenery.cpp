@@ -25,16 +25,18 @@ float Wave(double t, float rate, float phase) {
   return std::sin(static_cast<float>(t) * rate + phase);
 }
 
-// A band of ground across the strip, fading from one opacity at its foot to another at its top.
+constexpr int kBlendSteps = 26;  // opacities one ground passes through as it fades in
+
+// A band of ground across the strip.
 struct Band {
   float x0, x1, y0, y1;
   float v0, v1;  // of the ground picture, 0..1 from its foot
-  float alpha0, alpha1;
+  float alpha;
 };
 
 void DrawBand(const DrawContext& context, const Affine2& toWorld, const Band& band,
               const Engine::Sprite& sprite, const Color& tint) {
-  if (band.alpha0 <= 0 && band.alpha1 <= 0) return;
+  if (band.alpha <= 0) return;
   const Affine2 toPixels = context.worldToPixels * toWorld;
   auto colour = [&](float alpha) {
     Color c = tint;
@@ -45,10 +47,10 @@ void DrawBand(const DrawContext& context, const Affine2& toWorld, const Band& ba
   auto at = [&](float x, float y) { return glm::round(toPixels.Apply({x, y})); };
   // Clockwise from the top left on screen.
   const Engine::Vertex v[4] = {
-      {at(band.x0, band.y1), colour(band.alpha1), sprite.Uv({0, band.v1})},
-      {at(band.x1, band.y1), colour(band.alpha1), sprite.Uv({1, band.v1})},
-      {at(band.x1, band.y0), colour(band.alpha0), sprite.Uv({1, band.v0})},
-      {at(band.x0, band.y0), colour(band.alpha0), sprite.Uv({0, band.v0})},
+      {at(band.x0, band.y1), colour(band.alpha), sprite.Uv({0, band.v1})},
+      {at(band.x1, band.y1), colour(band.alpha), sprite.Uv({1, band.v1})},
+      {at(band.x1, band.y0), colour(band.alpha), sprite.Uv({1, band.v0})},
+      {at(band.x0, band.y0), colour(band.alpha), sprite.Uv({0, band.v0})},
   };
   context.list->AddQuad(sprite.texture, context.clip, context.blend, v);
 }
@@ -203,16 +205,21 @@ void MapScenery::DrawGrounds(DrawContext& context, const Affine2& toWorld, glm::
       const float foot = static_cast<float>(slot) * groundTile;
       float y0 = std::max(from, foot);
       const float y1 = std::min(to, foot + groundTile);
-      // Split where the fade ends, so the alpha is a straight line over each piece.
-      for (float cut : {fadeTo, y1}) {
-        if (cut <= y0) continue;
-        const float y = std::min(cut, y1);
+      // The fade goes in even steps, each of one opacity: a quad of one colour is drawn the same
+      // by every renderer, where one whose corners differ in opacity is not.
+      while (y0 < y1) {
+        float y = y1;
+        if (y0 < fadeTo) {
+          const float height = blend / kBlendSteps;
+          const float step = std::floor((y0 - fadeFrom) / height) + 1;
+          y = std::min(y1, std::max(fadeFrom + step * height, y0 + height / 2));
+        }
+        const float alpha = alphaAt((y0 + y) / 2);
         DrawBand(context, toWorld,
                  {x0, x1, origin.y + y0, origin.y + y, (y0 - foot) / groundTile,
-                  (y - foot) / groundTile, alphaAt(y0), alphaAt(y)},
+                  (y - foot) / groundTile, alpha},
                  *sprite, color);
         y0 = y;
-        if (y0 >= y1) break;
       }
     }
   }
