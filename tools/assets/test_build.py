@@ -274,8 +274,11 @@ class SoundTest(unittest.TestCase):
         self.assertEqual(len(frames), 2 * 8 * synth.RATE)
         self.assertLess(synth.seam_jump(frames, 2), 1.5)
         self.assertLess(max(map(abs, frames)) / 32768, synth.CEILING)
-        # The check itself: a loop cut halfway through a note clicks where it joins.
-        cut = array.array("h", frames[:len(frames) // 2 + 2 * 1234])
+        # The check itself: a loop cut at the loudest frame of a tenth of a second halfway through
+        # clicks where it joins.
+        half = len(frames) // 4
+        at = max(range(half, half + synth.RATE // 10), key=lambda i: abs(frames[2 * i]))
+        cut = array.array("h", frames[:2 * at])
         self.assertGreater(synth.seam_jump(cut, 2), 1.5)
 
 
