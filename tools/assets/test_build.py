@@ -17,6 +17,8 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import atlas  # noqa: E402
 import board  # noqa: E402
 import build  # noqa: E402
+import kit  # noqa: E402
+import meta_daily  # noqa: E402
 import synth  # noqa: E402
 
 
@@ -208,6 +210,32 @@ class BoardArtTest(unittest.TestCase):
                             steps = [max(abs(p - q) for p, q in zip(lit(x), lit(y)))
                                      for x, y in zip(edge[out](pixels[a]), edge[into](pixels[b]))]
                             self.assertLess(sum(steps) / len(steps), 5)
+@unittest.skipUnless(shutil.which("rsvg-convert"), "needs rsvg-convert")
+class PrizeArtTest(unittest.TestCase):
+    @staticmethod
+    def solid(svg, folder, name):
+        """The opaque pixels of a sprite as it is drawn."""
+        atlas.rasterise(svg, folder / f"{name}.png")
+        return [p for row in read_png(folder / f"{name}.png") for p in row if p[3] > 200]
+
+    def test_coin_prizes_are_heaps_of_the_huds_gold_coin_that_grow_with_the_prize(self):
+        folder = pathlib.Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, folder)
+
+        def colour(pixels):
+            return [sum(p[i] for p in pixels) / len(pixels) for i in range(3)]
+
+        coin = colour(self.solid(kit.sprites()["Ui/Coin"], folder, "coin"))
+        covered = []
+        for tier in range(1, 7):
+            pixels = self.solid(meta_daily.sprites()[f"Daily/Coins{tier}"], folder, f"tier{tier}")
+            covered.append(len(pixels))
+            with self.subTest(tier):
+                for have, want in zip(colour(pixels), coin):
+                    self.assertAlmostEqual(have, want, delta=25)
+        self.assertTrue(all(a < b for a, b in zip(covered, covered[1:])), covered)
+
+
 class LevelBuildTest(unittest.TestCase):
     def test_levels_compile_into_the_levels_folder_and_rebuild_only_on_change(self):
         root = pathlib.Path(tempfile.mkdtemp())
