@@ -278,12 +278,13 @@ class SoundTest(unittest.TestCase):
     # The busiest moment of a level: a colour bomb fired into stripes and wrapped pieces, the
     # cascades after it and the goals and stars they complete, as (start in seconds, sound). The
     # game plays copies of one sound started together at one copy's loudness between them, so a
-    # name appears once a moment however many pieces it stands for.
+    # name appears once a moment however many pieces it stands for, and each step of the cascade
+    # pops with the next take of the match's sound.
     CASCADE = [(0.0, "woosh"), (0.25, "ColorBomb"), (0.25, "LineVerticalHorizontal"), (0.25, "CandyWrap"),
                (0.25, "Trellowin"), (0.25, "BoosterCreated"), (0.3, "GoalDzinj"), (0.3, "ReachedGoal"),
-               (0.3, "StarProgressBar"), (0.45, "CandyFalling"), (0.45, "ComplimentText"), (0.6, "Trellowin"),
+               (0.3, "StarProgressBar"), (0.45, "CandyFalling"), (0.45, "ComplimentText"), (0.6, "Trellowin.2"),
                (0.6, "LineVerticalHorizontal"), (0.6, "CandyWrap"), (0.6, "StarProgressBar"), (0.75, "CandyFalling"),
-               (0.75, "GoalDzinj"), (0.75, "Collectable"), (0.9, "Trellowin"), (0.9, "BoosterCreated"),
+               (0.75, "GoalDzinj"), (0.75, "Collectable"), (0.9, "Trellowin.3"), (0.9, "BoosterCreated"),
                (0.9, "ReachedGoal")]
 
     def test_the_busiest_cascade_does_not_clip_whatever_the_music_does(self):
