@@ -22,12 +22,14 @@
 #include "engine/input/event_system.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
 #include "game/core/tooltip.hpp"
 #include "game/menus/menu_scene.hpp"
 #include "game/menus/season_pass/season_pass_button.hpp"
 #include "game/menus/season_pass/season_pass_popup.hpp"
 #include "game/menus/season_pass/season_pass_rows.hpp"
 #include "game/meta/daily_bonus/daily_bonus_service.hpp"
+#include "game/meta/season_pass/season_pass_manager.hpp"
 #include "game/player/puzzle_match_manager.hpp"
 #include "saved_game.hpp"
 
@@ -280,6 +282,17 @@ TEST(SeasonPassScreen, TheButtonWigglesOnlyWhilePrizesWait) {
     EXPECT_EQ(button->IsWiggleScheduled(), stars > 0);
     EXPECT_EQ(button->notificationCounter->ActiveSelf(), stars > 0);
     EXPECT_EQ(button->claimButton->ActiveSelf(), stars > 0);
+    // One badge on the button, however many things it tells; the bar counts the step's stars.
+    int badges = 0;
+    for (const auto* image : button->GetGameObject().GetComponentsInChildren<Engine::Image>())
+      if (image->GetGameObject().ActiveInHierarchy() &&
+          (image->SpriteName() == "Ui/BadgeCount" || image->SpriteName() == "Season/ClaimMark"))
+        ++badges;
+    EXPECT_EQ(badges, stars > 0 ? 1 : 0);
+    const auto& pass = *Game::Common::SeasonPassManager::Instance;
+    EXPECT_EQ(button->progressLabel->GetText(),
+              fmt::format("{}/{}", pass.CurrentLevelProgress.Value(),
+                          pass.CurrentLevelProgressMax.Value()));
     float turned = 0;
     for (int step = 0; step < 60; ++step) {
       game.Do("wait 0.1");

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <string_view>
 
 #include "engine/core/log.hpp"
@@ -75,7 +74,7 @@ std::optional<Engine::SoundId> SdlAudio::LoadSound(const std::string& path) {
   }
   const double length =
       bytesPerFrame_ > 0 ? static_cast<double>(chunk->alen) / (frequency_ * bytesPerFrame_) : 0;
-  sounds_.push_back({std::move(chunk), length, std::filesystem::path(path).stem().string()});
+  sounds_.push_back({std::move(chunk), length, SoundName(path)});
   return static_cast<Engine::SoundId>(sounds_.size());
 }
 

@@ -40,6 +40,12 @@ void SoundManager::PlaySound(std::string_view soundName, bool loop) {
   PlayClip(it->second, loop);
 }
 
+void SoundManager::PlayTake(std::string_view soundName, int take) {
+  auto it = nameToSound_.find(soundName);
+  if (it == nameToSound_.end()) return;
+  PlayClip(Engine::SoundBank::Of(GetWorld()).Take(it->second, take), false);
+}
+
 void SoundManager::PlayClip(const std::string& clip, bool loop) {
   if (!SoundEffectsOn() || clip.empty()) return;
   if (!Engine::SoundBank::Of(GetWorld()).Find(clip)) return;
