@@ -21,6 +21,7 @@
 #include "gift_claimed_today.hpp"
 #include "journey_player.hpp"
 #include "platform/sdl/sdl_device.hpp"
+#include "screen_box.hpp"
 
 namespace Palvenor::Testing {
 namespace {
@@ -234,7 +235,18 @@ TEST_F(LevelEnds, AReplayKeepsTheStreakPaysNewStarsOnceAndMovesTheChestBarOnlyAt
     EXPECT_EQ(bar.minValue, 50);
     EXPECT_EQ(bar.maxValue, 60);
     EXPECT_EQ(bar.Value(), kNext - 2);
-    player->Wait(2.5);
+    // Meanwhile the season pass's bar comes for new stars, and leaves the HUD's goals in sight.
+    Engine::World& world = player->World();
+    const Box goals = OnScreen(world, *world.Find("GoalsPanel"));
+    int seasonFrames = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+      player->Run(1.0 / 60);
+      const Engine::GameObject& season = *win->seasonPassProgressButton;
+      if (!season.ActiveInHierarchy()) continue;
+      ++seasonFrames;
+      EXPECT_FALSE(OnScreen(world, season).Overlaps(goals)) << "frame " << frame;
+    }
+    EXPECT_EQ(seasonFrames > 0, c.storedStars == 0) << "the bar comes only for new stars";
     EXPECT_EQ(bar.Value(), c.barMoves ? kNext - 1 : kNext - 2);
     EXPECT_EQ(player->Store("next_level"), kNext);
     EXPECT_EQ(player->Store("win_streak_step_key"), 2) << "the replay restores the streak";
