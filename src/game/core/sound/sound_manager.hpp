@@ -33,7 +33,7 @@ class SoundManager final : public Engine::Component, public ISoundPlayer {
   Engine::Ref<BackgroundMusic> bgMusic;
 
   void PlaySound(std::string_view soundName) override { PlaySound(soundName, false); }
-  // A name that is not in the table plays nothing and reports nothing.
+  // A name that is not in the table plays nothing and is logged as an error.
   void PlaySound(std::string_view soundName, bool loop);
   // Plays when the sound switch is exactly 1 and the clip exists, each play on its own player.
   void PlayClip(const std::string& clip, bool loop);

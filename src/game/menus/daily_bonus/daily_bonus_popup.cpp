@@ -43,7 +43,7 @@ void DailyBonusPopup::SetInfo(int day) {
 void DailyBonusPopup::OnButtonPressed() {
   if (rewardTaken) return;
   rewardTaken = true;
-  if (auto* sounds = Core::SoundManager::instance.TryGet()) sounds->PlayClip(kCollectSound, false);
+  if (auto* sounds = Core::SoundManager::instance.TryGet()) sounds->PlaySound(kCollectSound);
   DailyBonusReward().Forget();
 }
 
