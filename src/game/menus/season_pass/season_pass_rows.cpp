@@ -66,6 +66,10 @@ void SeasonPassRewardIcon::SetInfo(const Step& stepConfiguration, int index, boo
       label->SetText(_isReceived            ? std::string()
                      : IsCoins(reward.type) ? std::to_string(reward.amount)
                                             : fmt::format("x{}", reward.amount));
+  } else {
+    // A track that pays nothing at this step shows its cell empty.
+    if (image) image->GetGameObject().SetActive(false);
+    if (label) label->SetText("");
   }
   ShowClaimState();
   if (auto* tooltip = rewardTooltip.TryGet()) tooltip->SetInfo(_rewards, *this);
@@ -82,7 +86,7 @@ void SeasonPassRewardIcon::SetInfo(const Step& stepConfiguration, int index, boo
 
 void SeasonPassRewardIcon::ShowClaimState() {
   Show(receivedRewardIcon, _isReceived);
-  Show(claimButton, !_isReceived && _isAvailable);
+  Show(claimButton, !_isReceived && _isAvailable && !_rewards.empty());
 }
 
 std::string SeasonPassRewardIcon::GetRewardSprite(DailyBonusType type) {
