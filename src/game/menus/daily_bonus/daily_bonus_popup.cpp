@@ -8,15 +8,6 @@
 #include "game/player/puzzle_match_manager.hpp"
 
 namespace Palvenor::Game::Popups {
-namespace {
-
-Core::BaseScene* FirstActiveScene(Engine::World& world) {
-  for (auto* scene : world.FindObjectsOfType<Core::BaseScene>())
-    if (scene->IsCanvasActive()) return scene;
-  return nullptr;
-}
-
-}  // namespace
 
 void DailyBonusWidget::SetInfo(Common::DailyBonusType type, int amount, bool active) {
   const auto kind = static_cast<std::size_t>(type);
@@ -49,7 +40,7 @@ void DailyBonusPopup::OnButtonPressed() {
 
 Engine::Task<> DailyBonusPopup::DailyBonusReward() {
   Engine::Ref<DailyBonusPopup> self(this);
-  Core::BaseScene* scene = FirstActiveScene(GetWorld());
+  Core::BaseScene* scene = Core::BaseScene::FirstWithActiveCanvas(GetWorld());
   if (!scene) {
     Close();
     co_return;

@@ -90,10 +90,7 @@ void RewardedAdsPopup::OnAdRewarded(const AdReward& reward) {
 }
 
 Engine::Task<> RewardedAdsPopup::PayReward() {
-  bool sceneShown = false;
-  for (auto* candidate : GetWorld().FindObjectsOfType<Core::BaseScene>())
-    sceneShown |= candidate->IsCanvasActive();
-  if (!sceneShown) co_return;
+  if (!Core::BaseScene::FirstWithActiveCanvas(GetWorld())) co_return;
   const int count = RewardedAdsSystem::RewardedAdsCount();
   if (count >= PrizeCount()) co_return;
   const Popups::RewardPopupItem prize(Prizes()[static_cast<std::size_t>(count)]);

@@ -29,13 +29,6 @@ void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
   if (auto* o = object.TryGet()) o->SetActive(shown);
 }
 
-// The first scene whose canvas is on screen: the cell holds no scene of its own.
-Core::BaseScene* ActiveScene(Engine::World& world) {
-  for (auto* scene : world.FindObjectsOfType<Core::BaseScene>())
-    if (scene->IsCanvasActive()) return scene;
-  return nullptr;
-}
-
 }  // namespace
 
 // ---- The reward cell
@@ -120,7 +113,7 @@ void SeasonPassRewardIcon::RecordClaim() {
 
 Engine::Task<> SeasonPassRewardIcon::ReceiveReward() {
   if (_isReceived || !_isAvailable || _rewards.empty()) co_return;
-  auto* scene = ActiveScene(GetWorld());
+  auto* scene = Core::BaseScene::FirstWithActiveCanvas(GetWorld());
   if (!scene) co_return;
   _isReceived = true;
   Show(receivedRewardIcon, true);

@@ -242,15 +242,7 @@ void RewardPopup::OnClick() {
 Engine::Task<> RewardPopupPresenter::Present(std::vector<RewardPopupItem> lines,
                                              RewardTitle heading) {
   GrantRewardLines(lines);
-  Core::BaseScene* scene = nullptr;
-  for (auto* candidate : world_.FindObjectsOfType<Core::BaseScene>()) {
-    if (!candidate->IsCanvasActive()) continue;
-    if (dynamic_cast<GameScene*>(candidate)) {
-      scene = candidate;
-      break;
-    }
-    if (!scene) scene = candidate;
-  }
+  auto* scene = Core::BaseScene::FirstWithActiveCanvas<GameScene>(world_);
   if (!scene) co_return;
   auto popup = co_await scene->OpenPopupAsync<RewardPopup>(RewardPopup::kTemplate);
   popup->PrepareRewards(std::move(lines));
