@@ -355,6 +355,9 @@ TEST(RewardPopup, GrantsEveryPrizeOnceWhenHandedOverHoweverManyThereAre) {
   EXPECT_EQ(Stored("num_bonuses_1"), 1);
 
   auto answer = screen.Do("wait 5");
+  const auto& sounds = answer["sounds"];
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "GetCoins"), 2 + 3)
+      << "each coin line and each booster line is heard: " << sounds.dump();
   EXPECT_TRUE(popup->IsRevealed());
   EXPECT_EQ(popup->rewards.size(), 12u) << "three rows of four slots";
   int shown = 0;

@@ -257,15 +257,26 @@ TEST(SeasonPassScreen, TheHelpPopupClosesOnlyOnceItsFiveStepsAreShown) {
   game.OpenSeasonPass();
   game.Do("wait 1");
   ASSERT_TRUE(game.Tap("ProgressBar"));
+  // Each step is heard as it pops in.
+  int stepsHeard = 0;
+  const auto hear = [&] {
+    for (const auto& sound : game.answer["sounds"]) stepsHeard += sound == "SeasonPassStep";
+  };
   game.Do("wait 2.9");
+  hear();
   EXPECT_EQ(game.answer["popups"], json::array({"SeasonPassPopup", "SeasonPassHelpPopup"}));
   ASSERT_TRUE(game.Tap("Continue"));
+  hear();
   game.Do("wait 0.6");
+  hear();
   EXPECT_EQ(game.answer["popups"], json::array({"SeasonPassPopup", "SeasonPassHelpPopup"}));
   game.Do("wait 1");
+  hear();
+  EXPECT_EQ(stepsHeard, 5);
   ASSERT_TRUE(game.Tap("Continue"));
   game.Do("wait 1");
   EXPECT_EQ(game.answer["popups"], json::array({"SeasonPassPopup"}));
+  EXPECT_TRUE(game.answer["errors"].empty()) << game.answer["errors"].dump();
 }
 
 TEST(SeasonPassScreen, TheButtonWigglesOnlyWhilePrizesWait) {
