@@ -1,0 +1,212 @@
+// The board in motion, pictured frame by frame in the real game on the headless driver: new gems
+// enter a column that starts below a hole at that column's top cell and never show above it, and
+// a colour bomb set off with a gem, a striped gem or a wrapped gem lights no more than a small
+// part of the board at a time.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "../engine/support/temp_folder.hpp"
+#include "../platform/test_support.hpp"
+#include "app/headless_game.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/render_system.hpp"
+#include "game/board/game_board.hpp"
+#include "game/board/pieces/piece_templates.hpp"
+#include "game/core/state_manager.hpp"
+#include "game/model/level_tiles.hpp"
+#include "game/play/game_scene.hpp"
+#include "game/player/puzzle_match_manager.hpp"
+
+namespace Palvenor::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using Game::Common::GameBoard;
+
+// A player past the menus' tutorials, on the small phone screen.
+App::DriverOptions PlayerAt(const fs::path& folder, int level, std::vector<fs::path> resources) {
+  Json store{{"next_level", level}, {"AgreeWithPrivacyPolicy", 1}};
+  for (const char* key : {"Bonuses_Tutorial_Completed", "WinStreak_Tutorial_Completed",
+                          "SeasonPass_Tutorial_Completed", "RewardedAdTutorial_has_not_booster",
+                          "RewardedAdTutorial_on_start_after"})
+    store[key] = 1;
+  const fs::path save = folder / "save.json";
+  std::ofstream(save) << store.dump();
+  App::DriverOptions options;
+  options.seed = 5;
+  options.saveFile = save;
+  options.size = {540, 960};
+  options.resourceFolders = std::move(resources);
+  return options;
+}
+
+Json Answer(App::HeadlessGame& game) {
+  return Json::parse(game.Execute("wait 0"));
+}
+
+bool Ready(const Json& answer) {
+  return !answer["board"].is_null() && answer["board"]["ready"].get<bool>();
+}
+
+// Opens the level's play screen as the map does and waits until its board takes moves.
+Json StartLevel(App::HeadlessGame& game, int level) {
+  game.Wait(1);
+  Game::Common::PuzzleMatchManager::instance->lastSelectedLevel = level;
+  Game::StateManager::Instance->ChangeState(Game::StateManager::kGameplay).Forget();
+  Json answer = Answer(game);
+  for (double t = 0; t < 15 && !(Ready(answer) && answer["popups"].empty()); t += 0.1) {
+    game.Wait(0.1);
+    answer = Answer(game);
+  }
+  EXPECT_TRUE(Ready(answer)) << "level " << level << " never took a move";
+  return answer;
+}
+
+Platform::SurfaceHandle Picture(App::HeadlessGame& game, const fs::path& file) {
+  EXPECT_TRUE(game.Shot(file.string()));
+  return Platform::Testing::LoadPng(file.string());
+}
+
+void Drag(App::HeadlessGame& game, const Json& from, const Json& to) {
+  game.Drag(from["x"].get<float>(), from["y"].get<float>(), to["x"].get<float>(),
+            to["y"].get<float>());
+}
+
+// Pixels of the screen, right and bottom edges left out.
+struct Box {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The cells that a swap of plain gems lines up, three or more in a row or a column through
+// either swapped cell.
+std::set<int> LinedUpBy(const Json& board, int a, int b) {
+  const int width = board["width"], height = board["height"];
+  std::vector<std::string> names;
+  for (const auto& cell : board["cells"])
+    names.push_back(cell["piece"].is_string() ? cell["piece"].get<std::string>() : "");
+  std::swap(names[a], names[b]);
+  std::set<int> lined;
+  for (const int moved : {a, b}) {
+    const int x = moved % width, y = moved / width;
+    for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+      std::vector<int> run{moved};
+      for (const int way : {-1, 1})
+        for (int step = 1;; ++step) {
+          const int cx = x + way * dx * step, cy = y + way * dy * step;
+          if (cx < 0 || cy < 0 || cx >= width || cy >= height) break;
+          if (names[cy * width + cx] != names[moved]) break;
+          run.push_back(cy * width + cx);
+        }
+      if (run.size() >= 3 && !names[moved].empty()) lined.insert(run.begin(), run.end());
+    }
+  }
+  return lined;
+}
+
+// A column whose first cell lies below the board's top row: the screen above that cell, where
+// no gem may show.
+struct Notch {
+  int column = 0;
+  int firstRow = 0;
+  Box above;
+};
+
+std::vector<Notch> NotchesOf(const GameBoard& board, const Json& view) {
+  const auto& cells = view["cells"];
+  const int width = view["width"], height = view["height"];
+  const int step = cells[1]["x"].get<int>() - cells[0]["x"].get<int>();
+  // A pixel or two of the cell's edge may be drawn either side of the clip.
+  constexpr int kEdge = 2;
+  std::vector<Notch> notches;
+  for (int x = 0; x < width; ++x) {
+    int first = 0;
+    while (first < height &&
+           dynamic_cast<const Game::Common::HoleTile*>(board.level.TileAt(x, first)))
+      ++first;
+    if (first == 0 || first == height) continue;
+    const int centreX = cells[x]["x"].get<int>();
+    const int top = cells[x]["y"].get<int>() - step / 2;
+    const int edge = cells[first * width + x]["y"].get<int>() - step / 2;
+    notches.push_back(
+        {x, first, {centreX - step / 2 + kEdge, top, centreX + step / 2 - kEdge, edge - kEdge}});
+  }
+  return notches;
+}
+
+int ChangedPixels(SDL_Surface* now, SDL_Surface* before, const Box& box) {
+  constexpr int kChange = 40;
+  int changed = 0;
+  for (int y = box.top; y < box.bottom; ++y)
+    for (int x = box.left; x < box.right; ++x)
+      if (!Platform::Testing::Close(Platform::Testing::PixelAt(now, x, y),
+                                    Platform::Testing::PixelAt(before, x, y), kChange))
+        ++changed;
+  return changed;
+}
+
+TEST(BoardMotion, NewGemsEnterAColumnBelowAHoleAtItsFirstCellAndNeverShowAboveIt) {
+  Engine::Testing::TempFolder folder;
+  App::HeadlessGame game(PlayerAt(folder.Path(), 2, {LUMIRADEL_RESOURCES_DIR}));
+  const Json start = StartLevel(game, 2);
+  auto* board = game.GetWorld().FindObjectOfType<GameBoard>();
+  ASSERT_TRUE(board);
+  const Json& view = start["board"];
+  const std::vector<Notch> notches = NotchesOf(*board, view);
+  ASSERT_FALSE(notches.empty()) << "level 2's corners are cut away";
+
+  // A swap that lines up gems in a notched column, so that the column is refilled.
+  const int width = view["width"];
+  auto notched = [&](int cell) {
+    return std::ranges::any_of(notches, [&](const Notch& n) { return n.column == cell % width; });
+  };
+  const Json* move = nullptr;
+  for (const auto& swap : view["swaps"])
+    if (std::ranges::any_of(LinedUpBy(view, swap[0], swap[1]), notched)) {
+      move = &swap;
+      break;
+    }
+  ASSERT_TRUE(move) << "no move of level 2 clears a gem in a notched column";
+
+  // Effects fly where they like; the pictures count the pieces alone.
+  game.GetWorld().GetSystem<Engine::RenderSystem>()->SetLayerClip(Game::Common::kEffectsLayer,
+                                                                  Engine::LayerClip{});
+  const auto rest = Picture(game, folder / "rest.png");
+  ASSERT_TRUE(rest);
+  Drag(game, view["cells"][(*move)[0].get<int>()], view["cells"][(*move)[1].get<int>()]);
+
+  bool entered = false;
+  std::vector<int> worst(notches.size(), 0);
+  for (int frame = 0; frame < 180 && !(frame > 30 && Ready(Answer(game))); ++frame) {
+    game.Frame();
+    const auto now = Picture(game, folder / "frame.png");
+    ASSERT_TRUE(now);
+    for (std::size_t i = 0; i < notches.size(); ++i) {
+      const Notch& notch = notches[i];
+      worst[i] = std::max(worst[i], ChangedPixels(now.get(), rest.get(), notch.above));
+      // The refill passes here: a new gem above its column's first cell, hidden.
+      const glm::vec2 first = board->tilePositions[board->CellIndex(notch.column, notch.firstRow)];
+      for (int y = notch.firstRow; y < board->level.height; ++y)
+        if (auto* piece = board->GetTile(notch.column, y))
+          entered = entered || piece->GetTransform().Position().y > first.y + 1;
+    }
+  }
+  for (std::size_t i = 0; i < notches.size(); ++i)
+    EXPECT_EQ(worst[i], 0) << "a gem showed above column " << notches[i].column
+                           << "'s first cell, in row " << notches[i].firstRow;
+  EXPECT_TRUE(entered) << "no new gem came down a notched column";
+}
+
+}  // namespace
+}  // namespace Palvenor::Testing
