@@ -1,7 +1,6 @@
-// The board in motion, pictured frame by frame in the real game on the headless driver: new gems
-// enter a column that starts below a hole at that column's top cell and never show above it, and
-// a colour bomb set off with a gem, a striped gem or a wrapped gem lights no more than a small
-// part of the board at a time.
+// The board in motion, in the real game on the headless driver: new gems enter a column that
+// starts below a hole at that column's top cell and never show above it, and a colour bomb set
+// off with a gem, a striped gem or a wrapped gem runs a ray to every gem it takes.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
 #include "../engine/support/temp_folder.hpp"
@@ -22,6 +22,8 @@
 #include "engine/core/world.hpp"
 #include "engine/render/render_system.hpp"
 #include "game/board/game_board.hpp"
+#include "game/board/pieces/candy.hpp"
+#include "game/board/pieces/color_bomb_rays.hpp"
 #include "game/board/pieces/piece_templates.hpp"
 #include "game/core/state_manager.hpp"
 #include "game/model/level_tiles.hpp"
@@ -207,6 +209,78 @@ TEST(BoardMotion, NewGemsEnterAColumnBelowAHoleAtItsFirstCellAndNeverShowAboveIt
                            << "'s first cell, in row " << notches[i].firstRow;
   EXPECT_TRUE(entered) << "no new gem came down a notched column";
 }
+
+struct BombRow {
+  const char* with;
+  int bomb, other;  // cells of the board in the motion levels' level 3
+};
+
+void PrintTo(const BombRow& row, std::ostream* out) {
+  *out << "a colour bomb with " << row.with;
+}
+
+class ColorBombMotion : public ::testing::TestWithParam<BombRow> {};
+
+// The bomb's reach, seen: a moment after the gems of the colour go, a ray has run from the bomb
+// to each of them and its head stands where the gem was.
+TEST_P(ColorBombMotion, RunsARayFromTheBombToEveryGemItTakes) {
+  // The farthest head of a board arrives within this many frames.
+  constexpr int kRunFrames = 10;
+  constexpr float kNear = 2;  // world units
+  const BombRow row = GetParam();
+  Engine::Testing::TempFolder folder;
+  App::HeadlessGame game(
+      PlayerAt(folder.Path(), 3, {LUMIRADEL_MOTION_LEVELS_DIR, LUMIRADEL_RESOURCES_DIR}));
+  const Json view = StartLevel(game, 3)["board"];
+  auto* board = game.GetWorld().FindObjectOfType<GameBoard>();
+  ASSERT_TRUE(board);
+  std::vector<glm::vec2> taken;
+  for (const auto& piece : board->tiles)
+    if (const auto* candy = piece ? piece->GetComponent<Game::Common::Candy>() : nullptr;
+        candy && candy->color == Game::Common::CandyColor::Red)
+      taken.push_back(piece->GetTransform().Position());
+  ASSERT_GE(taken.size(), 4u);
+  // The bomb is dragged onto the gem's cell and goes off there; the gem takes the bomb's cell.
+  const glm::vec2 bomb = board->tilePositions[static_cast<std::size_t>(row.other)];
+  std::ranges::replace(taken, bomb, board->tilePositions[static_cast<std::size_t>(row.bomb)]);
+
+  Drag(game, view["cells"][row.bomb], view["cells"][row.other]);
+  auto heads = [&] {
+    std::vector<const Engine::GameObject*> found;
+    for (const auto* rays : game.GetWorld().FindObjectsOfType<Game::Common::ColorBombRays>())
+      for (const auto& child : rays->GetGameObject().Children())
+        if (child->ActiveInHierarchy() && child->Name().starts_with("Head"))
+          found.push_back(child.get());
+    return found;
+  };
+  for (int frame = 0; frame < 60 && heads().empty(); ++frame) game.Frame();
+  for (int frame = 0; frame < kRunFrames; ++frame) game.Frame();
+
+  const auto reached = heads();
+  for (const glm::vec2 gem : taken)
+    EXPECT_TRUE(std::ranges::any_of(reached,
+                                    [&](const Engine::GameObject* head) {
+                                      return glm::distance(head->GetTransform().Position(), gem) <
+                                             kNear;
+                                    }))
+        << row.with << ": no ray reached the gem at " << gem.x << ", " << gem.y;
+  for (const auto* rays : game.GetWorld().FindObjectsOfType<Game::Common::ColorBombRays>())
+    for (const auto& child : rays->GetGameObject().Children())
+      if (child->ActiveInHierarchy() && child->Name().starts_with("Ray"))
+        EXPECT_LT(glm::distance(child->GetTransform().Position(), bomb), kNear)
+            << row.with << ": a ray starts away from the bomb";
+  EXPECT_EQ(reached.size(), taken.size()) << row.with << ": one ray for each gem";
+}
+
+INSTANTIATE_TEST_SUITE_P(BoardMotion, ColorBombMotion,
+                         ::testing::Values(BombRow{"a gem", 29, 30},
+                                           BombRow{"a striped gem", 32, 33},
+                                           BombRow{"a wrapped gem", 56, 57}),
+                         [](const auto& info) {
+                           std::string name = info.param.with;
+                           std::erase(name, ' ');
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace Palvenor::Testing

@@ -7,6 +7,7 @@
 #include "engine/core/world.hpp"
 #include "engine/fx/particle_system.hpp"
 #include "engine/render/renderer2d.hpp"
+#include "game/board/pieces/color_bomb_rays.hpp"
 #include "game/board/pieces/piece_templates.hpp"
 #include "game/core/object_pool.hpp"
 
@@ -47,10 +48,6 @@ constexpr float kBeamFlare = 1.3f;
 // The wrapped blast's ring grows past the 3 x 3 square it clears.
 constexpr float kRingSeconds = 0.45f;
 constexpr float kRingFrom = 0.3f, kRingTo = 1.6f;
-// The colour bomb's rays reach out from it all round.
-constexpr int kRays = 8;
-constexpr float kRaySeconds = 0.45f;
-constexpr float kRayReach = 1.1f;
 // Two colour bombs shake the whole board.
 constexpr float kBigRingTo = 5;
 constexpr float kBigSeconds = 0.7f;
@@ -182,20 +179,12 @@ void BuildFuseBlast(GameObject& root) {
   ReturnsAfter(root, kFuseSeconds);
 }
 
+// The bomb's own light; what it takes, its rays show (ColorBombRays).
 void BuildRays(GameObject& root) {
-  for (int i = 0; i < kRays; ++i) {
-    auto& ray = root.GetWorld().CreateObject(fmt::format("Ray{}", i), &root);
-    ray.GetTransform().SetLocalRotation(360.f * i / kRays);
-    Flash(ray, "Fx/Ray",
-          AnimationClip("Ray", kRaySeconds)
-              .Scale("", {{0, {0.6f, 0}, Ease::OutQuad},
-                          {kRaySeconds * 0.4f, {1, kRayReach}, Ease::InQuad},
-                          {kRaySeconds, {0.2f, kRayReach}}})
-              .Fade("", {{0, 1}, {kRaySeconds * 0.5f, 1, Ease::InQuad}, {kRaySeconds, 0}}));
-  }
-  Glow(root, Color{}, kRaySeconds);
+  root.AddComponent<ColorBombRays>();
+  Glow(root, Color{}, ColorBombRays::kSeconds);
   Sparkles(root, kWarmLight, kSpawnSparkles, kCellSize);
-  ReturnsAfter(root, kRaySeconds);
+  ReturnsAfter(root, ColorBombRays::kSeconds);
 }
 
 void BuildSpawn(GameObject& root) {
@@ -205,6 +194,10 @@ void BuildSpawn(GameObject& root) {
 }
 
 }  // namespace
+
+Engine::Color GlintOf(CandyColor color) {
+  return kGlints[static_cast<int>(color)];
+}
 
 std::string BurstTemplate(CandyColor color) {
   return fmt::format("Fx/{}Burst", Engine::EnumName(color));
