@@ -1,6 +1,7 @@
 // The board in motion, in the real game on the headless driver: new gems enter a column that
 // starts below a hole at that column's top cell and never show above it, and a colour bomb set
-// off with a gem, a striped gem or a wrapped gem runs a ray to every gem it takes.
+// off with a gem, a striped gem or a wrapped gem runs a ray to every gem it takes and, pictured
+// frame by frame, lights no more than a small part of the board at a time.
 
 #include <gtest/gtest.h>
 
@@ -210,6 +211,41 @@ TEST(BoardMotion, NewGemsEnterAColumnBelowAHoleAtItsFirstCellAndNeverShowAboveIt
   EXPECT_TRUE(entered) << "no new gem came down a notched column";
 }
 
+// The light on the board, read from the pixels of its cells: the share of near-white pixels and
+// the mean relative luminance.
+struct Light {
+  double white = 0;
+  double luminance = 0;
+};
+
+double Linear(std::uint8_t channel) {
+  const double c = channel / 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+Light LightOn(SDL_Surface* picture, const Box& box) {
+  constexpr int kNearWhite = 220;  // in every channel
+  constexpr int kStride = 2;
+  int pixels = 0, white = 0;
+  double luminance = 0;
+  for (int y = box.top; y < box.bottom; y += kStride)
+    for (int x = box.left; x < box.right; x += kStride) {
+      const Engine::Rgba8 c = Platform::Testing::PixelAt(picture, x, y);
+      ++pixels;
+      if (std::min({c.r, c.g, c.b}) >= kNearWhite) ++white;
+      luminance += 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b);
+    }
+  return {static_cast<double>(white) / pixels, luminance / pixels};
+}
+
+Box BoardBox(const Json& view) {
+  const auto& cells = view["cells"];
+  const int step = cells[1]["x"].get<int>() - cells[0]["x"].get<int>();
+  const Json& last = cells[cells.size() - 1];
+  return {cells[0]["x"].get<int>() - step / 2, cells[0]["y"].get<int>() - step / 2,
+          last["x"].get<int>() + step / 2, last["y"].get<int>() + step / 2};
+}
+
 struct BombRow {
   const char* with;
   int bomb, other;  // cells of the board in the motion levels' level 3
@@ -220,6 +256,41 @@ void PrintTo(const BombRow& row, std::ostream* out) {
 }
 
 class ColorBombMotion : public ::testing::TestWithParam<BombRow> {};
+
+// A colour bomb's combination lights the board in the frames it plays, never all of it at once:
+// near-white is kept to a small share of the board, and the board as a whole grows no brighter
+// than a flash would need to be seen as one.
+TEST_P(ColorBombMotion, KeepsTheBoardFromWhitingOut) {
+  constexpr double kMostWhite = 0.1;
+  constexpr double kMostBrighter = 0.12;
+  const BombRow row = GetParam();
+  Engine::Testing::TempFolder folder;
+  App::HeadlessGame game(
+      PlayerAt(folder.Path(), 3, {LUMIRADEL_MOTION_LEVELS_DIR, LUMIRADEL_RESOURCES_DIR}));
+  const Json view = StartLevel(game, 3)["board"];
+  const auto& cells = view["cells"];
+  ASSERT_EQ(cells[row.bomb]["piece"], "ColorBomb");
+  const Box box = BoardBox(view);
+  const auto rest = Picture(game, folder / "rest.png");
+  ASSERT_TRUE(rest);
+  const Light atRest = LightOn(rest.get(), box);
+
+  Drag(game, cells[row.bomb], cells[row.other]);
+  Light most;
+  int frames = 0;
+  for (; frames < 180 && !(frames > 30 && Ready(Answer(game))); ++frames) {
+    game.Frame();
+    const auto now = Picture(game, folder / "frame.png");
+    ASSERT_TRUE(now);
+    const Light light = LightOn(now.get(), box);
+    most.white = std::max(most.white, light.white);
+    most.luminance = std::max(most.luminance, light.luminance);
+  }
+  EXPECT_GT(frames, 30) << "the combination played";
+  EXPECT_LE(most.white, kMostWhite) << row.with << ": near-white share of the board";
+  EXPECT_LE(most.luminance - atRest.luminance, kMostBrighter)
+      << row.with << ": the board's mean luminance rose from " << atRest.luminance;
+}
 
 // The bomb's reach, seen: a moment after the gems of the colour go, a ray has run from the bomb
 // to each of them and its head stands where the gem was.
