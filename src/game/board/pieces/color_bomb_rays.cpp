@@ -23,6 +23,7 @@ constexpr float kHeadSize = 48;
 constexpr float kRaySpeed = 7000;
 constexpr float kShortestRun = 0.04f;
 constexpr float kLongestRun = 0.14f;
+// The rays are out in the frame the gems go, a frame along their way.
 constexpr float kFirstStep = 1.f / 60;
 // Every ray holds a moment once all have arrived, then thins and fades with the others.
 constexpr float kFadeFrom = 0.16f;
@@ -86,8 +87,6 @@ ColorBombRays::Ray& ColorBombRays::RayAt(std::size_t index) {
 
 void ColorBombRays::RunTo(glm::vec2 from, std::span<const glm::vec2> targets, Engine::Color light) {
   Hide();
-  // A ray carries the glint of its colour twice over, deep enough to read as that colour on the
-  // dark board rather than as white.
   const glm::vec2 origin = GetTransform().Position();
   for (const glm::vec2 target : targets) {
     const glm::vec2 way = target - from;
@@ -100,9 +99,11 @@ void ColorBombRays::RunTo(glm::vec2 from, std::span<const glm::vec2> targets, En
     ray.beam->SetActive(true);
     ray.head->SetActive(true);
     ray.beam->GetTransform().SetLocalRotation(Degrees(ways_.back().direction));
+    // The glint of the colour twice over: deep enough to read as that colour on the dark board
+    // rather than as white.
     Tint(ray.beam, light * light);
+    Tint(ray.head, kHeadLight);
   }
-  // The rays are out in the frame the gems go, a frame along their way.
   age_ = kFirstStep;
   Pose(age_);
   SetUpdating(true);
@@ -136,7 +137,6 @@ void ColorBombRays::Pose(float seconds) {
     auto& head = ray.head->GetTransform();
     head.SetLocalPosition(way.start + way.direction * (reach * way.length));
     head.SetLocalScale(size);
-    Tint(ray.head, kHeadLight);
   }
 }
 
