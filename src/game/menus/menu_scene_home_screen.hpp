@@ -7,7 +7,15 @@
 // goes on at a time, and a run waits while the home screen is hidden, so no popup of it opens
 // over level play and no prize is paid twice. It starts the next level from its play button or,
 // for a brand-new player, straight from the boot.
+//
+// Every visit pays the bonus-rush points that the level before it earned, exactly once: after
+// the rush step's pause, or at once when the player leaves before it, since the next level won
+// replaces the points. Paying commits them and grants the prizes of the steps they complete in
+// one frame; the scale's animation and the reward popup only show what was paid, the popup once
+// the home screen is seen again. A visit that comes while a run goes on is served by that run,
+// which goes round again for it.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +29,7 @@
 #include "game/core/base_scene.hpp"
 #include "game/menus/tutorials/rewarded_ad_tutorial.hpp"
 #include "game/menus/tutorials/season_pass_tutorial.hpp"
+#include "game/model/game_configuration.hpp"
 
 namespace Palvenor::Game {
 
@@ -84,8 +93,15 @@ class MenuSceneHomeScreen : public Engine::Component {
 
  protected:
   void OnEnable() override { UpdateState().Forget(); }
+  void OnDisable() override;
 
  private:
+  // Where the scale stood when the points were paid, for its animation.
+  struct RushPayout {
+    int earned = 0;
+    int step = 0;
+    int progress = 0;
+  };
   void RefreshWidgets();
   void UpdateDailyBonusButton();
   Engine::Task<> RunSequence();
@@ -97,8 +113,15 @@ class MenuSceneHomeScreen : public Engine::Component {
   Engine::Task<> OpenDailyBonusAsync(int day);
   Engine::Task<> OpenSpinWheelAsync();
   void OpenWithoutWaiting(const char* popupName);
+  static bool HasRushPoints();
+  std::optional<RushPayout> PayRushPoints();
+  Engine::Task<> AnimateRushPayout(RushPayout payout);
 
   Engine::Transient<bool> sequenceRunning_;
+  // A visit's rush points are due from its start until paid.
+  Engine::Transient<bool> rushPointsDue_;
+  // Prizes paid and not shown yet.
+  Engine::Transient<std::vector<Common::RewardItem>> rushPrizesToShow_;
   Engine::Transient<bool> adTutorialShown_;
 };
 

@@ -293,9 +293,11 @@ void RewardPopup::OnClick() {
 
 // ---- RewardPopupPresenter
 
-Engine::Task<> RewardPopupPresenter::Present(std::vector<RewardPopupItem> lines,
-                                             RewardTitle heading) {
+void RewardPopupPresenter::Grant(const std::vector<RewardPopupItem>& lines) {
   RewardPopup::GrantAll(lines);
+}
+
+Engine::Task<> RewardPopupPresenter::Show(std::vector<RewardPopupItem> lines, RewardTitle heading) {
   Core::BaseScene* scene = nullptr;
   for (auto* candidate : world_.FindObjectsOfType<Core::BaseScene>()) {
     if (!candidate->IsCanvasActive()) continue;
