@@ -69,7 +69,6 @@ void MenuSceneHomeScreen::RefreshWidgets() {
   UpdateBonusRushState();
   if (auto* app = PuzzleMatchManager::instance.TryGet()) app->UpdateAdsQuota();
   UpdateNextLevel();
-  UpdateDailyBonusButton();
   if (auto* spin = spinWheelButton.TryGet()) spin->SetActive(HasPopup(kSpinWheelPopup));
 }
 
@@ -180,14 +179,6 @@ void MenuSceneHomeScreen::UpdateNextLevel() {
   label->SetText(fmt::format("{} {}", TranslatedText::GetLevelText(), level));
 }
 
-void MenuSceneHomeScreen::UpdateDailyBonusButton() {
-  auto* button = dailyBonusButton.TryGet();
-  if (!button) return;
-  const bool due = !DailyBonusService::HasDailyBonusKey() ||
-                   DailyBonusService::IsAvailableAndShownFirstTimeAlready();
-  button->SetActive(due && HasPopup(kDailyBonusPopup));
-}
-
 void MenuSceneHomeScreen::OpenSettings() {
   OpenWithoutWaiting(kSettingsPopup);
 }
@@ -218,10 +209,6 @@ Engine::Task<> MenuSceneHomeScreen::OpenSpinWheelAsync() {
   if (auto* wheel = dynamic_cast<Popups::SpinWheelPopup*>(popup.TryGet()))
     wheel->SetInfo(config.spinWheelItems, config.spinWheelCost);
   co_await popup->ExecuteDialog();
-}
-
-void MenuSceneHomeScreen::OnDailyBonusButtonPressed() {
-  if (!*sequenceRunning_) UpdateState().Forget();
 }
 
 // ---- Daily bonus
@@ -255,7 +242,6 @@ Engine::Task<> MenuSceneHomeScreen::AwardDailyBonus(bool showRewardedAdTutorial)
   DailyBonusService::UpdateLastDailyBonusDate();
   co_await OpenDailyBonusAsync(DailyBonusService::GetDailyBonusDay());
   DailyBonusService::SetNextDailyBonusDay();
-  UpdateDailyBonusButton();
   if (showRewardedAdTutorial) co_await CheckRewardedAdTutorial();
 }
 

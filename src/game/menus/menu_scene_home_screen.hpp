@@ -60,8 +60,7 @@ class MenuSceneHomeScreen : public Engine::Component {
   // The tours of the season pass and of the rewarded ads; without them the sequence skips them.
   Engine::Ref<Tutorials::SeasonPassTutorial> seasonPassTutorial;
   Engine::Ref<Tutorials::RewardedAdTutorial> rewardedAdTutorial;
-  // Side buttons of features with a popup of their own; each shows only once its popup exists.
-  Engine::Ref<Engine::GameObject> dailyBonusButton;
+  // The side button of the spin wheel, shown only once its popup exists.
   Engine::Ref<Engine::GameObject> spinWheelButton;
   // The bonus-rush panel's bar and count, filled while a rush runs.
   Engine::Ref<Engine::Image> bonusRushFill;
@@ -77,8 +76,6 @@ class MenuSceneHomeScreen : public Engine::Component {
   Engine::Task<> OpenBonusRushRewardsPopupAsync();
   void OnSeasonPassButtonPressed();
   void OnSpinWheelButtonPressed();
-  // A bonus that is due and was not taken yet: the start-up sequence runs again to pay it.
-  void OnDailyBonusButtonPressed();
 
   void UpdateSeasonPassButton();
   void UpdateBonusRushState();
@@ -103,7 +100,6 @@ class MenuSceneHomeScreen : public Engine::Component {
     int progress = 0;
   };
   void RefreshWidgets();
-  void UpdateDailyBonusButton();
   Engine::Task<> RunSequence();
   bool IsShown() const;
   Engine::Task<> WaitUntilShown();
