@@ -1,14 +1,16 @@
 // The home screen's rewarded ads and the bonus rush in the real game on the headless driver:
 // three ads a day with their prizes, the quota refusing a fourth and coming back after midnight;
 // a rush from its introduction through points earned by wins to its payout and restart, with the
-// coins and items held checked exactly; and a rush's payout that the player walks away from into
-// a level.
+// coins and items held checked exactly; its ladder of prizes opening on the step being filled;
+// and a rush's payout that the player walks away from into a level.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+
+#include <glm/geometric.hpp>
 #include <memory>
 
 #include <fmt/format.h>
@@ -19,6 +21,7 @@
 #include "engine/core/clock.hpp"
 #include "engine/core/services.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "game/board/game_board.hpp"
 #include "game/core/popup.hpp"
 #include "game/menus/bonus_rush/bonus_rush_popups.hpp"
@@ -206,6 +209,49 @@ TEST(MetaRushScreen, ARushRunsFromItsIntroductionThroughWinsToItsPayoutAndRestar
   EXPECT_TRUE(menu.errors.empty()) << json(menu.errors).dump();
 }
 
+// Whether a row of a list stands whole inside the list's view, half a unit either way forgiven.
+bool StandsWhole(const Engine::GameObject& row, const Engine::ScrollRect& list) {
+  const auto& view = (list.viewport ? *list.viewport : list.GetGameObject()).GetTransform();
+  Engine::Rect box = view.LocalRect();
+  box = {box.x - 0.5f, box.y - 0.5f, box.width + 1, box.height + 1};
+  const auto& t = row.GetTransform();
+  const Engine::Rect r = t.LocalRect();
+  return box.Contains(view.InverseTransformPoint(t.TransformPoint(r.Min()))) &&
+         box.Contains(view.InverseTransformPoint(t.TransformPoint(r.Max())));
+}
+
+// The ladder of prizes opens from the home screen's rush panel on the step being filled, whole in
+// view with the one above it, and with its list within its ends.
+TEST(MetaRushScreen, TheLadderOpensOnTheStepBeingFilled) {
+  for (int step : {0, 1, 2, 4}) {
+    SCOPED_TRACE(step);
+    const Engine::Testing::TempFolder folder;
+    RushMenu menu(folder, {{"next_level", 31},
+                           {"BonusRush_FirstTime", 1},
+                           {"BonusRush_IsActive", 1},
+                           {"BonusRush_CompletedStepNumber", step},
+                           {"SeasonPass_Tutorial_Completed", 1},
+                           {"RewardedAdTutorial_on_start_after", 1},
+                           {"RewardedAdTutorial_has_not_booster", 1}});
+    ASSERT_TRUE(menu.Tap("BonusRush")) << menu.answer["buttons"].dump();
+    menu.Do("wait 1");
+    ASSERT_EQ(menu.Popups(), json::array({"BonusRushRewardsPopup"}));
+    menu.Do(fmt::format("shot {}rush_ladder_step{}.png", ::testing::TempDir(), step + 1));
+    auto* ladder = menu.game.GetWorld().FindObjectOfType<Game::BonusRushRewardsPopup>();
+    ASSERT_NE(ladder, nullptr);
+    auto* list = ladder->content->GetComponentInParent<Engine::ScrollRect>();
+    ASSERT_NE(list, nullptr);
+    const auto& rows = ladder->_stages;  // the last step at the top
+    const auto row = [&](int s) -> auto& { return rows[rows.size() - 1 - s]->GetGameObject(); };
+    EXPECT_TRUE(StandsWhole(row(step), *list)) << "the step being filled";
+    if (step + 1 < static_cast<int>(rows.size()))
+      EXPECT_TRUE(StandsWhole(row(step + 1), *list)) << "and the next one";
+    const float at = list->NormalizedPosition().y;
+    EXPECT_TRUE(at >= -0.01f && at <= 1.01f) << at << ": the list stands within its ends";
+    EXPECT_TRUE(menu.errors.empty()) << json(menu.errors).dump();
+  }
+}
+
 // A player at level 31, on the home screen, with every tour seen. Levels 31 on are the tests'
 // small level with its row of striped gems, won in a few moves.
 class HomeRoundTrip : public ::testing::Test {
@@ -346,12 +392,20 @@ TEST_F(RushPayout, PointsLeftOnTheWayToALevelAreAllPaidOnceByTheNextVisits) {
 
   // Home: what was left unseen shows, and the points of the level just won complete the third
   // step, which is paid too.
-  for (double waited = 0; waited < 20 && rushPopups < 2; waited += 0.25) {
-    player->Run(0.25);
+  // The marker flies again, from where it rests to the scale.
+  auto* panel = player->World().FindObjectOfType<Game::BonusRushScalePanel>();
+  ASSERT_NE(panel, nullptr);
+  float farthest = 0;
+  for (double waited = 0; waited < 20 && rushPopups < 2; waited += kFrame * 3) {
+    player->Run(kFrame * 3);
+    if (panel->getBonusesIcon->ActiveInHierarchy())
+      farthest = std::max(farthest, glm::distance(panel->getBonusesIcon->GetTransform().Position(),
+                                                  panel->targetIcon->GetTransform().Position()));
     if (player->TopPopup() != "RewardPopup") continue;
     ++rushPopups;
     TakeRewards();
   }
+  EXPECT_GT(farthest, 20.f) << "the marker set off from the scale itself";
   player->Run(3);
   player->Wait(0);
   EXPECT_EQ(rushPopups, 2);

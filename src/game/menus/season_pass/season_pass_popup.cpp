@@ -156,21 +156,10 @@ void SeasonPassPopup::UpdateTimer() {
 }
 
 void SeasonPassPopup::ScrollToCurrentLevel(Engine::GameObject& row) {
-  auto* content = scrollView.TryGet();
   auto* view = scrollRect.TryGet();
-  if (!content || !view) return;
+  if (!view) return;
   if (auto* layout = GetWorld().GetSystem<Engine::LayoutSystem>()) layout->ForceRebuildLayout();
-  auto& viewT = view->GetGameObject().GetTransform();
-  const glm::vec2 contentAt = viewT.InverseTransformPoint(content->GetTransform().Position());
-  const glm::vec2 rowAt = viewT.InverseTransformPoint(row.GetTransform().Position());
-  auto& t = content->GetTransform();
-  // The row stands a fixed way below the top of the view, as far as the list's ends allow.
-  const float contentHeight = t.LocalRect().height;
-  const float viewHeight = viewT.LocalRect().height;
-  const float y = contentAt.y - rowAt.y - kRowOffset;
-  t.SetAnchoredPosition(
-      {t.AnchoredPosition().x, std::clamp(y, 0.f, std::max(0.f, contentHeight - viewHeight))});
-  view->StopMovement();
+  view->ScrollTo(row, kRowOffset);
 }
 
 Engine::Task<> SeasonPassPopup::TweenBar(float from, float to) {
