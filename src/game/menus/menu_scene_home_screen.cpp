@@ -270,10 +270,12 @@ Engine::Task<> MenuSceneHomeScreen::HandleBonusRush() {
     BonusRushManager::Instance->BonusRushFirstTimeShown();
   }
   co_await WaitUntilShown();
-  if (*rushPointsDue_ && HasRushPoints())
+  if (DueRushPoints()) {
     co_await Engine::Delay(kBonusRushDelaySeconds, DestroyToken());
-  // Paid already when the player left during the pause.
-  if (auto payout = PayRushPoints(); payout && IsShown()) co_await AnimateRushPayout(*payout);
+    // The points fly while they are still due: a player who leaves meanwhile has them paid then.
+    if (auto due = DueRushPoints(); due && IsShown()) co_await AnimateRushPayout(*due);
+  }
+  PayRushPoints();
   UpdateBonusRushState();
   if (rushPrizesToShow_->empty()) co_return;
   co_await WaitUntilShown();
@@ -285,16 +287,21 @@ bool MenuSceneHomeScreen::HasRushPoints() {
   return rush && rush->IsBonusRushActive.Value() && rush->EarnedProgress.Value() >= 1;
 }
 
-std::optional<MenuSceneHomeScreen::RushPayout> MenuSceneHomeScreen::PayRushPoints() {
-  // Points of an inactive rush stay uncommitted.
-  if (!std::exchange(*rushPointsDue_, false) || !HasRushPoints()) return std::nullopt;
-  auto& rush = *BonusRushManager::Instance;
-  const RushPayout payout{.earned = rush.EarnedProgress.Value(),
-                          .step = rush.CurrentStep.Value(),
-                          .progress = rush.Progress.Value()};
-  auto prizes = rush.PayEarnedProgress();
+// Points of an inactive rush stay uncommitted.
+std::optional<MenuSceneHomeScreen::RushPayout> MenuSceneHomeScreen::DueRushPoints() const {
+  if (!*rushPointsDue_ || !HasRushPoints()) return std::nullopt;
+  const auto& rush = *BonusRushManager::Instance;
+  return RushPayout{.earned = rush.EarnedProgress.Value(),
+                    .step = rush.CurrentStep.Value(),
+                    .progress = rush.Progress.Value()};
+}
+
+void MenuSceneHomeScreen::PayRushPoints() {
+  const bool due = DueRushPoints().has_value();
+  *rushPointsDue_ = false;
+  if (!due) return;
+  auto prizes = BonusRushManager::Instance->PayEarnedProgress();
   rushPrizesToShow_->insert(rushPrizesToShow_->end(), prizes.begin(), prizes.end());
-  return payout;
 }
 
 // The points fly onto the scale, which fills step by step to where the paid points left it.

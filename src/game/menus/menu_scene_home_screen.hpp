@@ -8,12 +8,11 @@
 // over level play and no prize is paid twice. It starts the next level from its play button or,
 // for a brand-new player, straight from the boot.
 //
-// Every visit pays the bonus-rush points that the level before it earned, exactly once: after
-// the rush step's pause, or at once when the player leaves before it, since the next level won
-// replaces the points. Paying commits them and grants the prizes of the steps they complete in
-// one frame; the scale's animation and the reward popup only show what was paid, the popup once
-// the home screen is seen again. A visit that comes while a run goes on is served by that run,
-// which goes round again for it.
+// Every visit pays the bonus-rush points that the level before it earned, exactly once: once
+// they have flown onto the scale, or at once when the player leaves before, since the next level
+// won replaces the points. Paying commits them and grants the prizes of the steps they complete
+// in one frame; the reward popup then shows what was paid, once the home screen is seen again. A
+// visit that comes while a run goes on is served by that run, which goes round again for it.
 
 #include <optional>
 #include <string>
@@ -110,7 +109,8 @@ class MenuSceneHomeScreen : public Engine::Component {
   Engine::Task<> OpenSpinWheelAsync();
   void OpenWithoutWaiting(const char* popupName);
   static bool HasRushPoints();
-  std::optional<RushPayout> PayRushPoints();
+  std::optional<RushPayout> DueRushPoints() const;
+  void PayRushPoints();
   Engine::Task<> AnimateRushPayout(RushPayout payout);
 
   Engine::Transient<bool> sequenceRunning_;
