@@ -252,7 +252,7 @@ TEST(MetaRushScreen, TheLadderOpensOnTheStepBeingFilled) {
   }
 }
 
-// A player at level 31, on the home screen, with every tour seen. Levels 31 on are the tests'
+// A player at level 31, on the home screen, with every tour seen. Levels 28 to 32 are the tests'
 // small level with its row of striped gems, won in a few moves.
 class HomeRoundTrip : public ::testing::Test {
  protected:
@@ -275,7 +275,7 @@ class HomeRoundTrip : public ::testing::Test {
     std::filesystem::create_directories(levels);
     json level = json::parse(
         std::ifstream(std::filesystem::path(LUMIRADEL_JOURNEY_LEVELS_DIR) / "Levels" / "30.json"));
-    for (int number : {31, 32}) {
+    for (int number = 28; number <= 32; ++number) {
       level["id"] = number;
       std::ofstream(levels / fmt::format("{}.json", number)) << level.dump();
     }
@@ -342,8 +342,10 @@ class HomeRoundTrip : public ::testing::Test {
 };
 
 // The ads of the day are used up; after midnight the next return home brings the button back.
+// Below the rush's start level, so that only the new day's gift opens on the way.
 TEST_F(HomeRoundTrip, TheFreeGiftsComeBackOnTheFirstReturnHomeAfterMidnight) {
-  Start({{"RewardedAdsCountKey", "3"},
+  Start({{"next_level", 28},
+         {"RewardedAdsCountKey", "3"},
          {"RewardedAdsTimeKey", Engine::TicksText(Platform::LocalNow())}});
   player->Wait(2);
   EXPECT_FALSE(player->Has("FreeGifts")) << "no ad is left today";
