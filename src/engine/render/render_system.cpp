@@ -326,11 +326,16 @@ std::vector<UiHit> RenderSystem::RaycastOrdered(const std::vector<Canvas*>& orde
       for (auto& child : go.Children()) visit(*child, false);
     };
     GameObject& root = canvas->GetGameObject();
+    // Groups above the canvas let its taps through, up to one that ignores its parents'.
     bool blocked = false;
-    for (GameObject* go = root.Parent(); go; go = go->Parent())
-      if (auto* group = go->GetComponent<CanvasGroup>();
-          group && group->Enabled() && !group->blocksRaycasts)
-        blocked = true;
+    const auto* own = root.GetComponent<CanvasGroup>();
+    const bool ownRule = own && own->Enabled() && own->ignoreParentGroups;
+    for (GameObject* go = ownRule ? nullptr : root.Parent(); go; go = go->Parent()) {
+      auto* group = go->GetComponent<CanvasGroup>();
+      if (!group || !group->Enabled()) continue;
+      if (!group->blocksRaycasts) blocked = true;
+      if (group->ignoreParentGroups) break;
+    }
     if (blocked) continue;
     visit(root, true);
     for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {

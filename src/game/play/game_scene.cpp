@@ -321,8 +321,8 @@ void GameScene::OnPauseButtonPressed() {
       }
 }
 
-void GameScene::OpenPopup(std::string_view popupName) {
-  OpenPopupAsync<Core::Popup>(std::string(popupName)).Forget();
+Engine::Task<> GameScene::OpenPopup(std::string popupName) {
+  co_await OpenPopupAsync<Core::Popup>(std::move(popupName));
 }
 
 void GameScene::ArmBooster() {

@@ -43,7 +43,10 @@ class StandInScreen final : public Engine::Component, public Common::IBoardScree
     boosterMode = false;
     ++disabled;
   }
-  void OpenPopup(std::string_view name) override { popups.emplace_back(name); }
+  Engine::Task<> OpenPopup(std::string name) override {
+    popups.push_back(std::move(name));
+    co_return;
+  }
 
  protected:
   void Awake() override { SetUpdating(true); }

@@ -239,9 +239,11 @@ void RewardPopup::OnClick() {
 
 // ---- RewardPopupPresenter
 
-Engine::Task<> RewardPopupPresenter::Present(std::vector<RewardPopupItem> lines,
-                                             RewardTitle heading) {
+void RewardPopupPresenter::Grant(const std::vector<RewardPopupItem>& lines) {
   GrantRewardLines(lines);
+}
+
+Engine::Task<> RewardPopupPresenter::Show(std::vector<RewardPopupItem> lines, RewardTitle heading) {
   auto* scene = Core::BaseScene::FirstWithActiveCanvas<GameScene>(world_);
   if (!scene) co_return;
   auto popup = co_await scene->OpenPopupAsync<RewardPopup>(RewardPopup::kTemplate);

@@ -105,7 +105,8 @@ class RewardSlot : public Engine::Component {
 class RewardPopupPresenter final : public IRewardPresenter {
  public:
   explicit RewardPopupPresenter(Engine::World& world) : world_(world) {}
-  Engine::Task<> Present(std::vector<RewardPopupItem> lines, RewardTitle title) override;
+  void Grant(const std::vector<RewardPopupItem>& lines) override;
+  Engine::Task<> Show(std::vector<RewardPopupItem> lines, RewardTitle title) override;
 
  private:
   Engine::World& world_;
