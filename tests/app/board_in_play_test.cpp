@@ -1,0 +1,117 @@
+// Board rules as a player meets them: a level loaded from its file, entered from the home screen
+// through the pre-level popup, a move dragged on the screen, and the board looked at once it has
+// come to rest (or, for what flies, frame by frame until it has arrived). The levels are the
+// tests' own, small ones, except where a shipped level is the one in question.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
+
+#include "../engine/support/temp_folder.hpp"
+#include "engine/core/enum_names.hpp"
+#include "engine/render/renderer2d.hpp"
+#include "engine/render/world_text.hpp"
+#include "game/board/game_board.hpp"
+#include "game/board/pieces/big_block_views.hpp"
+#include "game/board/pieces/special_block.hpp"
+#include "gift_claimed_today.hpp"
+#include "journey_player.hpp"
+
+namespace Palvenor::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Game::Common::GameBoard;
+using Json = nlohmann::json;
+
+// Text against its background: the ratio of the two colours' relative luminances.
+double Luminance(Engine::Color color) {
+  auto channel = [](float c) {
+    return c <= 0.03928f ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(color.r) + 0.7152 * channel(color.g) + 0.0722 * channel(color.b);
+}
+
+double Contrast(Engine::Color a, Engine::Color b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+class BoardInPlay : public ::testing::Test {
+ protected:
+  // A returning player who has seen every tutorial and popup of the home screen, with the level
+  // next; the home's Play button and the pre-level popup's take them into it.
+  void Enter(int level, const Json& keys = Json::object()) {
+    Json store = {{"AgreeWithPrivacyPolicy", 1},
+                  {"next_level", level},
+                  {"date_last_played", GiftClaimedToday()},
+                  {"BonusRush_FirstTime", 1},
+                  {"win_streak_step_key", 0},
+                  {"Bonuses_Tutorial_Completed", 1},
+                  {"WinStreak_Tutorial_Completed", 1},
+                  {"SeasonPass_Tutorial_Completed", 1},
+                  {"RewardedAdTutorial_has_not_booster", 1},
+                  {"RewardedAdTutorial_on_start_after", 1}};
+    store.update(keys);
+    std::ofstream(save) << store.dump();
+    player =
+        std::make_unique<JourneyPlayer>(save, std::vector<fs::path>{LUMIRADEL_BOARD_LEVELS_DIR});
+    player->Wait(2.5);
+    ASSERT_EQ(player->answer["state"], "levels");
+    player->Tap("Play", 1);
+    ASSERT_EQ(player->Popup(), "StartLevelPopup");
+    player->Tap("Play", 3);
+    ASSERT_EQ(player->answer["state"], "gameplay");
+    player->WaitReady();
+  }
+
+  GameBoard& Board() { return *player->World().FindObjectOfType<GameBoard>(); }
+  int Cell(int x, int y) { return x + y * player->answer["board"]["width"].get<int>(); }
+  Json Piece(int x, int y) { return player->answer["board"]["cells"][Cell(x, y)]["piece"]; }
+  int Count(const std::string& piece) {
+    int count = 0;
+    for (const auto& cell : player->answer["board"]["cells"]) count += cell["piece"] == piece;
+    return count;
+  }
+  int Collected(const std::string& kind) {
+    return player->answer["board"]["collected"].value(kind, 0);
+  }
+  // The move, and the board back at rest with its pictures landed.
+  void Move(int from, int to) {
+    const int before = player->Limit();
+    player->DragCells(from, to);
+    player->Wait(1);
+    player->WaitReady();
+    player->Wait(0.5);
+    ASSERT_EQ(player->Limit(), before - 1) << "the move was taken";
+  }
+
+  Engine::Testing::TempFolder folder;
+  fs::path save = folder.Path() / "progress.json";
+  std::unique_ptr<JourneyPlayer> player;
+};
+
+// The shipped level whose floor two collection boxes lock.
+TEST_F(BoardInPlay, ACollectionBoxsCounterCanBeReadOnItsCreamPill) {
+  ASSERT_NO_FATAL_FAILURE(Enter(93));
+  const auto pill = Engine::Color::FromHex(0xfff6e3);
+  const auto counters = player->World().FindObjectsOfType<Game::Common::Unbreakable4x4Count>();
+  ASSERT_EQ(counters.size(), 2u);
+  for (const auto* counter : counters) {
+    const auto* label = counter->GetGameObject().GetComponent<Engine::WorldText>();
+    EXPECT_EQ(label->GetText(), "20");
+    EXPECT_GE(Contrast(label->color, pill), 4.5) << "text on the pill reads as body text should";
+  }
+  player->Look("collection_boxes");
+}
+
+}  // namespace
+}  // namespace Palvenor::Testing
