@@ -99,6 +99,16 @@ class BoardInPlay : public ::testing::Test {
   std::unique_ptr<JourneyPlayer> player;
 };
 
+// The stripe's line removes both chocolates of its row as the board's own pieces; the third
+// chocolate, out of reach, has candies beside it to grow onto after a quiet turn.
+TEST_F(BoardInPlay, NoChocolateGrowsInATurnThatRemovedOneWhoeverRemovedIt) {
+  ASSERT_NO_FATAL_FAILURE(Enter(91));
+  ASSERT_EQ(Count("Chocolate"), 3);
+  Move(Cell(2, 3), Cell(3, 3));
+  ASSERT_EQ(Collected("Chocolate"), 2) << "the line took the chocolates of its row";
+  EXPECT_EQ(Count("Chocolate"), 1) << "and none grew that turn";
+}
+
 // The shipped level whose floor two collection boxes lock.
 TEST_F(BoardInPlay, ACollectionBoxsCounterCanBeReadOnItsCreamPill) {
   ASSERT_NO_FATAL_FAILURE(Enter(93));

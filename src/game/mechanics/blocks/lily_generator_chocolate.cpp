@@ -121,6 +121,9 @@ void ChocolateGameMechanic::DestroyBlock(Tile& tile, int blockIdx, GameBoard& ga
 
 Palvenor::Engine::Task<> ChocolateGameMechanic::TurnEndUpdate(BoardRef gameBoard) {
   if (auto* board = gameBoard.TryGet()) {
+    const int counted = board->gameState.collectedSpecialBlocks[Chocolate];
+    if (counted > countedByLastTurnEnd_) explodedChocolate = true;
+    countedByLastTurnEnd_ = counted;
     board->UpdateGoalsAfterDestroy();
     if (!explodedChocolate) Grow(*board);
   }
