@@ -109,6 +109,25 @@ TEST_F(BoardInPlay, NoChocolateGrowsInATurnThatRemovedOneWhoeverRemovedIt) {
   EXPECT_EQ(Count("Chocolate"), 1) << "and none grew that turn";
 }
 
+TEST_F(BoardInPlay, APlainUnbreakableBlockRidesTheBeltHoldsUpItsColumnAndRefusesBoosters) {
+  ASSERT_NO_FATAL_FAILURE(Enter(92, {{"num_boosters_0", 3}}));
+  ASSERT_EQ(Piece(3, 1), "Unbreakable");
+  ASSERT_EQ(Piece(1, 5), "Unbreakable");
+  // A line of red below the block in the middle column.
+  Move(Cell(2, 4), Cell(3, 4));
+  EXPECT_EQ(Piece(3, 1), "Unbreakable") << "the line leaves the block beside it";
+  for (int y = 2; y <= 4; ++y)
+    EXPECT_TRUE(Piece(3, y).is_null()) << "nothing falls or is refilled past the block, row " << y;
+  EXPECT_EQ(Piece(2, 5), "Unbreakable") << "the belt took its block one step along";
+  EXPECT_NE(Piece(1, 5), "Unbreakable");
+
+  player->Tap("Lollipop", 0.5);
+  player->TapCell(Cell(3, 1));
+  player->Wait(1);
+  EXPECT_EQ(Piece(3, 1), "Unbreakable");
+  EXPECT_EQ(player->Store("num_boosters_0"), 3) << "a refused booster is not spent";
+}
+
 // The shipped level whose floor two collection boxes lock.
 TEST_F(BoardInPlay, ACollectionBoxsCounterCanBeReadOnItsCreamPill) {
   ASSERT_NO_FATAL_FAILURE(Enter(93));

@@ -16,6 +16,7 @@ const PieceKinds& PieceKinds::Game() {
                                  Marshmallow3,
                                  Marshmallow4,
                                  Chocolate,
+                                 Unbreakable,
                                  GemGenerator,
                                  WaterLily,
                                  WaterLilyActive,
