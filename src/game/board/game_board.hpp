@@ -124,11 +124,6 @@ class GameBoard final : public Engine::Component {
   bool boosterUsed = false;
   SwapDirection swapDirection = SwapDirection::Horizontal;
   bool currentlySwapping = false;
-  HorizontalMatchDetector horizontalMatchDetector;
-  VerticalMatchDetector verticalMatchDetector;
-  TshapedMatchDetector tShapedMatchDetector;
-  LshapedMatchDetector lShapedMatchDetector;
-  int consecutiveCascades = 0;
   ComboDetector comboDetector;
   // Made anew for every level.
   Transporter transporterController;
