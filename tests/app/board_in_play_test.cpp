@@ -128,6 +128,58 @@ TEST_F(BoardInPlay, APlainUnbreakableBlockRidesTheBeltHoldsUpItsColumnAndRefuses
   EXPECT_EQ(player->Store("num_boosters_0"), 3) << "a refused booster is not spent";
 }
 
+// The ball, the key, the last layer of a layered collectable and the honeycomb's prize, all
+// beside the line the swap makes.
+TEST_F(BoardInPlay, WhatAHitSendsToTheGoalPanelFliesOverTheBoardAndArrivesThere) {
+  ASSERT_NO_FATAL_FAILURE(Enter(94));
+  GameBoard& board = Board();
+  const glm::vec2 panel = board.gameUi.Get()->GoalGroup()->GetTransform().Position();
+  struct Flight {
+    glm::vec2 from{};
+    glm::vec2 last{};
+    std::set<std::string> layers;
+    bool landed = false;
+  };
+  std::map<std::string, Flight> flights;
+  player->DragCells(Cell(4, 5), Cell(4, 4));
+  constexpr double kFrame = 1.0 / 60;
+  for (int frame = 0; frame < 90; ++frame) {
+    player->Run(kFrame);
+    std::set<std::string> flying;
+    for (auto* piece : player->World().FindObjectsOfType<Game::Common::Tile>()) {
+      Engine::GameObject& object = piece->GetGameObject();
+      if (board.IndexOf(&object) >= 0) continue;
+      std::string kind = "a gem";
+      if (const auto* block = object.GetComponent<Game::Common::SpecialBlock>())
+        kind = Engine::EnumName(block->type);
+      else if (const auto* item = object.GetComponent<Game::Common::Collectable>())
+        kind = Engine::EnumName(item->type);
+      const glm::vec2 at = object.GetTransform().Position();
+      auto [entry, fresh] = flights.try_emplace(kind);
+      if (fresh) entry->second.from = at;
+      entry->second.last = at;
+      entry->second.layers.insert(object.GetComponent<Engine::SpriteRenderer>()->SortingLayer());
+      flying.insert(kind);
+    }
+    for (auto& [kind, flight] : flights) flight.landed = !flying.contains(kind);
+  }
+  for (const char* kind : {"Ball", "KeyPathKey", "MultilayerCollectableLayer1", "Honeycomb"}) {
+    SCOPED_TRACE(kind);
+    ASSERT_TRUE(flights.contains(kind)) << "it left its cell for the goal panel";
+    const Flight& flight = flights[kind];
+    EXPECT_EQ(flight.layers, std::set<std::string>{"Overlay"})
+        << "over the board's edge and the HUD";
+    EXPECT_TRUE(flight.landed);
+    EXPECT_LT(glm::distance(flight.last, panel), 0.1f * glm::distance(flight.from, panel))
+        << "its last step was onto the goal panel";
+  }
+  EXPECT_FALSE(flights.contains("a gem"));
+  player->Wait(1);
+  EXPECT_EQ(Collected("Ball") + Collected("KeyPathKey") + Collected("Honeycomb") +
+                Collected("MultilayerCollectableLayer1"),
+            4);
+}
+
 // The shipped level whose floor two collection boxes lock.
 TEST_F(BoardInPlay, ACollectionBoxsCounterCanBeReadOnItsCreamPill) {
   ASSERT_NO_FATAL_FAILURE(Enter(93));

@@ -14,6 +14,7 @@
 // (game_board_awarding.cpp), the level start (game_board_start.cpp) and the small queries
 // (game_board.cpp).
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -286,6 +287,13 @@ class GameBoard final : public Engine::Component {
 
   void UpdateScore(int score);
   void CreateSpawnParticles(glm::vec2 position);
+  // The flight to the goal panel, for the collectables that reach the bottom and for everything
+  // the mechanics send there: the item leaves the pieces' layer, which ends at the board's edge,
+  // for the overlay, and moves onto the HUD's goal group in the given time; on arrival it takes
+  // back its layer and order, `arrived` runs on it and it goes back to its pool. The item was
+  // counted when it left; nobody waits for the flight.
+  void FlyToGoalPanel(Engine::GameObject& item, double seconds,
+                      std::function<void(Engine::GameObject&)> arrived = {});
 
   bool CurrentlyAwarding() const { return currentlyAwarding; }
   bool CanSkipAwarding() const { return canSkipAwarding; }
@@ -383,8 +391,6 @@ class GameBoard final : public Engine::Component {
   void DropPieces(double seconds);
   // New pieces from above for the free cells down to each column's first block; true when any.
   bool RefillColumnsFromTop(double seconds);
-  // Sends a collected item to the goal panel, where it goes back to its pool.
-  void FlyToGoalPanel(Engine::GameObject& item);
   // The pools under the piece and effect holders, in their walk order.
   std::vector<PoolRef> Pools() const;
 

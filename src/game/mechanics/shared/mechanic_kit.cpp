@@ -18,8 +18,6 @@ using Palvenor::Game::Common::TileScoreType;
 // Left, right, below, above: the order in which a spread looks at the neighbours of a source.
 constexpr std::array<glm::ivec2, 4> kSpreadOrder{{{-1, 0}, {1, 0}, {0, 1}, {0, -1}}};
 constexpr const char* kArrivalSound = "GoalDzinj";
-// A flying object passes over the board and the HUD's panels.
-constexpr int kFlyingSortingOrder = 100;
 
 }  // namespace
 
@@ -98,23 +96,7 @@ GameObject* PeelLayer(GameBoard& gameBoard, SpecialBlock& hit, int blockIdx,
 }
 
 void FlyToGoalPanel(GameBoard& gameBoard, GameObject& flying, double seconds) {
-  const int order = SortingOrderOf(flying);
-  SetSortingOrder(flying, kFlyingSortingOrder);
-  auto* hud = gameBoard.gameUi.Get();
-  GameObject* panel = hud ? hud->GoalGroup() : nullptr;
-  const glm::vec2 target =
-      panel ? panel->GetTransform().Position() : flying.GetTransform().Position();
-  gameBoard.GetWorld()
-      .Tweens()
-      .MoveWorld(flying, target, seconds)
-      .SetLink(gameBoard.LevelToken())
-      .OnComplete([object = PieceRef(flying), order] {
-        PlayMechanicSound(kArrivalSound);
-        auto* arrived = object.TryGet();
-        if (!arrived) return;
-        SetSortingOrder(*arrived, order);
-        ReturnToPool(*arrived);
-      });
+  gameBoard.FlyToGoalPanel(flying, seconds, [](GameObject&) { PlayMechanicSound(kArrivalSound); });
 }
 
 bool IsSpreadableNeighbour(const GameBoard& gameBoard, const GameObject& neighbour) {
