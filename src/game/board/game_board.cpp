@@ -3,13 +3,22 @@
 #include <algorithm>
 
 #include "engine/core/enum_names.hpp"
+#include "engine/core/log.hpp"
 #include "engine/fx/particle_system.hpp"
 #include "engine/render/render_system.hpp"
+#include "game/board/board_actions.hpp"
 #include "game/board/pieces/candy.hpp"
 #include "game/board/pieces/piece_templates.hpp"
 #include "game/core/sound/sound_manager.hpp"
 
 namespace Palvenor::Game::Common {
+
+void PlayBoardSound(std::string_view name) {
+  auto* sounds = Core::SoundManager::instance.TryGet();
+  if (!sounds) return;
+  if (!sounds->HasSound(name)) Engine::Log::Error("The board has no sound \"{}\"", name);
+  sounds->PlaySound(name);
+}
 
 GameBoard::GameBoard() : GameBoard(MechanicList{}) {}
 

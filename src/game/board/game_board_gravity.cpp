@@ -13,6 +13,7 @@
 #include "engine/anim/animator.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/renderer2d.hpp"
+#include "game/board/board_actions.hpp"
 #include "game/board/game_board.hpp"
 #include "game/board/pieces/special_block.hpp"
 

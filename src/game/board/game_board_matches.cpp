@@ -6,12 +6,12 @@
 
 #include "engine/core/services.hpp"
 #include "engine/core/world.hpp"
+#include "game/board/board_actions.hpp"
 #include "game/board/game_board.hpp"
 #include "game/board/game_board_cells_view.hpp"
 #include "game/board/pieces/candy.hpp"
 #include "game/board/pieces/special_block.hpp"
 #include "game/core/object_pool.hpp"
-#include "game/core/sound/sound_manager.hpp"
 
 namespace Palvenor::Game::Common {
 namespace {
@@ -44,10 +44,6 @@ void GameBoard::ReturnToPool(Engine::GameObject& piece) {
     pooled->pool->ReturnObject(piece);
   else
     piece.SetActive(false);
-}
-
-void GameBoard::PlayBoardSound(std::string_view name) {
-  if (auto* sounds = Core::SoundManager::instance.TryGet()) sounds->PlaySound(name);
 }
 
 std::vector<TileList> GameBoard::MatchedPieces() const {

@@ -67,7 +67,7 @@ Palvenor::Engine::Task<> WaterLilyGameMechanic::TurnEndUpdate(BoardRef gameBoard
     GameObject* closed = FlipInCell(*board, *open, board->tilePool->waterLilyPool);
     if (!closed) continue;
     CreateWaterLilyTurnBackParticles(*board, closed->GetTransform().Position());
-    PlayMechanicSound(kLilyCloses);
+    PlayBoardSound(kLilyCloses);
   }
   for (const PieceRef& entry : board->tiles) {
     GameObject* object = entry.TryGet();
@@ -106,7 +106,7 @@ void ItemsGeneratorGameMechanic::DestroyBlock(Tile& tile, int, GameBoard& gameBo
   }
   gameBoard.gameState.AddSpecialBlock(ItemsGenerator);
   gameBoard.UpdateScore(BlockScore(gameBoard));
-  PlayMechanicSound(kGeneratorSound);
+  PlayBoardSound(kGeneratorSound);
 }
 
 ChocolateGameMechanic::ChocolateGameMechanic() : BlockMechanic({Chocolate}, false, {}) {}
@@ -144,7 +144,7 @@ void ChocolateGameMechanic::Grow(GameBoard& gameBoard) {
   const auto* piece = target->GetComponent<Tile>();
   CreateChocolate(gameBoard, piece->x, piece->y);
   ReturnToPool(*target);
-  PlayMechanicSound(kGrowSound);
+  PlayBoardSound(kGrowSound);
   RefreshPossibleSwaps(gameBoard);
 }
 

@@ -2,11 +2,9 @@
 
 #include <array>
 
-#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/renderer2d.hpp"
 #include "game/core/object_pool.hpp"
-#include "game/core/sound/sound_manager.hpp"
 #include "game/model/list_shuffle.hpp"
 
 namespace Assets::Trellowin::Common::Mechanics {
@@ -46,14 +44,6 @@ int SortingOrderOf(const GameObject& object) {
   return sprite ? sprite->SortingOrder() : 0;
 }
 
-void PlayMechanicSound(std::string_view name) {
-  auto* sounds = Palvenor::Core::SoundManager::instance.TryGet();
-  if (!sounds) return;
-  // A name the board never gave the sound manager would be silent for ever: say so.
-  if (!sounds->HasSound(name)) Palvenor::Engine::Log::Error("The board has no sound \"{}\"", name);
-  sounds->PlaySound(name);
-}
-
 int BlockScore(const GameBoard& gameBoard) {
   return gameBoard.gameConfig.GetTileScore(TileScoreType::SpecialBlock);
 }
@@ -91,12 +81,12 @@ GameObject* PeelLayer(GameBoard& gameBoard, SpecialBlock& hit, int blockIdx,
     TakeFromPool(effects->GetSpecialBlockExplosion(kind), object.GetTransform().Position());
   ReturnToPool(object);
   gameBoard.tiles[blockIdx] = PieceRef(successor);
-  PlayMechanicSound(sound);
+  PlayBoardSound(sound);
   return successor;
 }
 
 void FlyToGoalPanel(GameBoard& gameBoard, GameObject& flying, double seconds) {
-  gameBoard.FlyToGoalPanel(flying, seconds, [](GameObject&) { PlayMechanicSound(kArrivalSound); });
+  gameBoard.FlyToGoalPanel(flying, seconds, [](GameObject&) { PlayBoardSound(kArrivalSound); });
 }
 
 bool IsSpreadableNeighbour(const GameBoard& gameBoard, const GameObject& neighbour) {

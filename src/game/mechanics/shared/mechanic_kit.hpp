@@ -12,12 +12,14 @@
 
 #include <glm/vec2.hpp>
 
+#include "game/board/board_actions.hpp"
 #include "game/board/game_board.hpp"
 #include "game/board/pieces/special_block.hpp"
 
 namespace Assets::Trellowin::Common::Mechanics {
 
 using Palvenor::Engine::GameObject;
+using Palvenor::Game::Common::PlayBoardSound;
 using Palvenor::Game::Common::PoolRef;
 using Palvenor::Game::Common::SpecialBlockType;
 
@@ -27,8 +29,6 @@ void ReturnToPool(GameObject& object);
 GameObject* TakeFromPool(const PoolRef& pool, glm::vec2 position);
 void SetSortingOrder(GameObject& object, int order);
 int SortingOrderOf(const GameObject& object);
-// Plays the named effect sound once; nothing without a sound manager.
-void PlayMechanicSound(std::string_view name);
 // The board's score of a hit block, from the configuration.
 int BlockScore(const GameBoard& gameBoard);
 // The piece standing in the cell, read from the board's cell list; none for an empty cell.
