@@ -199,7 +199,8 @@ class GameBoard final : public Engine::Component {
   Engine::GameObject* HitTest(glm::vec2 screenPixels) const;
   // The four orthogonal neighbours of a cell, by cell index.
   bool AreNeighbours(int indexA, int indexB) const;
-  // A mechanic whose cells count as ice claims the cell; false off the board.
+  // The cell on ice: the board's ice question for the level cell at the index; false off the
+  // board. Every test of a cell for ice asks this one.
   bool IsCellOnIce(int index) const;
 
   // Boosters, once a frame while one is armed.
@@ -337,7 +338,6 @@ class GameBoard final : public Engine::Component {
   void DetectAndPublishSwaps();
   bool HasFreeSwap() const;
   bool HasPlayablePair() const;
-  bool IsOnIce(int x, int y) const;
   bool IsPlayableCandy(int x, int y) const;
   void ReplaceWithPlainCandy(Engine::GameObject& old, int x, int y);
   Engine::GameObject* TakePiece(const PoolRef& pool, int x, int y);

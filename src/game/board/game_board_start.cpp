@@ -100,9 +100,7 @@ Engine::Task<> GameBoard::PlaceBonus(DailyBonusType bonusType) {
   for (int index = 0; index < static_cast<int>(tiles.size()); ++index) {
     Engine::GameObject* piece = tiles[index].TryGet();
     const auto* candy = piece ? piece->GetComponent<Candy>() : nullptr;
-    if (!candy || IsSpecialCandy(piece) || candy->isInDescruction ||
-        IsOnIce(index % level.width, index / level.width))
-      continue;
+    if (!candy || IsSpecialCandy(piece) || candy->isInDescruction || IsCellOnIce(index)) continue;
     candidates.push_back(index);
   }
   // With no gem outside ice and special pieces the bonus, already spent, finds no place.

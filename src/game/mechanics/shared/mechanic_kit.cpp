@@ -1,9 +1,8 @@
 #include "game/mechanics/shared/mechanic_kit.hpp"
 
-#include <array>
-
 #include "engine/core/world.hpp"
 #include "engine/render/renderer2d.hpp"
+#include "game/board/neighbours.hpp"
 #include "game/core/object_pool.hpp"
 #include "game/model/list_shuffle.hpp"
 
@@ -13,8 +12,6 @@ namespace {
 using Palvenor::Game::Common::PieceRef;
 using Palvenor::Game::Common::TileScoreType;
 
-// Left, right, below, above: the order in which a spread looks at the neighbours of a source.
-constexpr std::array<glm::ivec2, 4> kSpreadOrder{{{-1, 0}, {1, 0}, {0, 1}, {0, -1}}};
 constexpr const char* kArrivalSound = "GoalDzinj";
 
 }  // namespace
@@ -103,7 +100,7 @@ GameObject* FindSpreadTarget(const GameBoard& gameBoard, std::vector<GameObject*
   Palvenor::Core::ListShuffle::Shuffle(sources);
   for (GameObject* source : sources) {
     const auto* piece = source->GetComponent<Tile>();
-    for (const glm::ivec2 step : kSpreadOrder) {
+    for (const glm::ivec2 step : Palvenor::Game::Common::kNeighbours) {
       GameObject* neighbour = gameBoard.GetTile(piece->x + step.x, piece->y + step.y);
       if (neighbour && accepts(*neighbour)) return neighbour;
     }
