@@ -127,6 +127,26 @@ TEST(BoardPools, TheKindsALevelMayPlaceAreTheKindsWithAPiece) {
   }
 }
 
+// The mark that keeps a block from being counted twice in a turn belongs to one use of the
+// object: taken again from its pool, the block counts again.
+TEST(BoardPools, ABlockCountsOnceAUseAndAgainWhenItsObjectComesBackFromThePool) {
+  BoardWorld world;
+  Common::GameState state;
+  state.Reset();
+  const auto& pool = world.Board().tilePool->GetSpecialBlockPool(SpecialBlockType::Marshmallow);
+  auto& object = pool->GetObject();
+  auto* block = object.GetComponent<Common::SpecialBlock>();
+  block->UpdateGameState(state);
+  block->UpdateGameState(state);
+  EXPECT_EQ(state.collectedSpecialBlocks[SpecialBlockType::Marshmallow], 1)
+      << "two blasts, one count";
+  pool->ReturnObject(object);
+  ASSERT_EQ(&pool->GetObject(), &object);
+  EXPECT_FALSE(block->countedAsDestroyed);
+  block->UpdateGameState(state);
+  EXPECT_EQ(state.collectedSpecialBlocks[SpecialBlockType::Marshmallow], 2);
+}
+
 TEST(BoardPools, APieceLiftedOverTheBoardComesBackFromItsPoolDrawnAsItsKind) {
   BoardWorld world;
   const auto& pool = world.Board().tilePool->GetCandyPool(CandyColor::Red);
