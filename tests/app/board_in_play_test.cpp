@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -178,6 +179,20 @@ TEST_F(BoardInPlay, WhatAHitSendsToTheGoalPanelFliesOverTheBoardAndArrivesThere)
   EXPECT_EQ(Collected("Ball") + Collected("KeyPathKey") + Collected("Honeycomb") +
                 Collected("MultilayerCollectableLayer1"),
             4);
+}
+
+// A piece of each family beside the line, each where its next hit does its main work: a layer of
+// ice, a block, a collectable, the key, a lamp, a bonus generator and a rainbow generator
+// charged, and a collection box that the line opens.
+TEST_F(BoardInPlay, EachFamilysMainMomentIsHeard) {
+  ASSERT_NO_FATAL_FAILURE(Enter(95));
+  player->TakeSounds();
+  Move(Cell(4, 5), Cell(4, 4));
+  const auto heard = player->TakeSounds();
+  for (const char* sound :
+       {"Ice", "Marshmallow", "Ball", "KeyPathKey", "LampActive2", "BonusGeneratorActivated2",
+        "RainbowTileGeneratorActive2", "UnbreakableCollection"})
+    EXPECT_NE(std::ranges::find(heard, sound), heard.end()) << sound;
 }
 
 // The shipped level whose floor two collection boxes lock.
