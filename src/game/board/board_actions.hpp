@@ -13,8 +13,8 @@ namespace Palvenor::Game::Common {
 inline constexpr int kLiftedSortingOrder = 1;
 inline constexpr int kRestingSortingOrder = 0;
 
-// Every sound of the board and its mechanics plays through here, once, by its name. A name the
-// board never gave the sound manager would be silent for ever: it is told.
+// Every sound of the board and its mechanics plays through here by its name (the sound manager
+// tells of a name it was never given); only the pop of a cleared piece climbs its takes.
 void PlayBoardSound(std::string_view name);
 
 inline void SetPieceSortingOrder(Engine::GameObject& piece, int order) {

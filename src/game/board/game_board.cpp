@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/enum_names.hpp"
-#include "engine/core/log.hpp"
 #include "engine/fx/particle_system.hpp"
 #include "engine/render/render_system.hpp"
 #include "game/board/board_actions.hpp"
@@ -14,10 +13,7 @@
 namespace Palvenor::Game::Common {
 
 void PlayBoardSound(std::string_view name) {
-  auto* sounds = Core::SoundManager::instance.TryGet();
-  if (!sounds) return;
-  if (!sounds->HasSound(name)) Engine::Log::Error("The board has no sound \"{}\"", name);
-  sounds->PlaySound(name);
+  if (auto* sounds = Core::SoundManager::instance.TryGet()) sounds->PlaySound(name);
 }
 
 GameBoard::GameBoard() : GameBoard(MechanicList{}) {}

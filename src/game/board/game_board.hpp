@@ -376,6 +376,9 @@ class GameBoard final : public Engine::Component {
   // Match handling, hits and gravity.
   // The configured score of a cleared piece, block or collectable, by its kind.
   int TileScore(const Engine::GameObject* tile) const;
+  // The pop of a cleared piece: a take higher for each step of the move's cascade, so that a
+  // cascade rises.
+  void PlayMatchSound() const;
   // A special piece from the pool put into the cell, replacing what the cell holds.
   Engine::GameObject* PlaceSpecialPiece(const PoolRef& pool, int x, int y);
   bool IsHoleCell(int x, int y) const;

@@ -12,6 +12,7 @@
 #include "game/board/pieces/candy.hpp"
 #include "game/board/pieces/special_block.hpp"
 #include "game/core/object_pool.hpp"
+#include "game/core/sound/sound_manager.hpp"
 
 namespace Palvenor::Game::Common {
 namespace {
@@ -44,6 +45,11 @@ void GameBoard::ReturnToPool(Engine::GameObject& piece) {
     pooled->pool->ReturnObject(piece);
   else
     piece.SetActive(false);
+}
+
+void GameBoard::PlayMatchSound() const {
+  if (auto* sounds = Core::SoundManager::instance.TryGet())
+    sounds->PlayTake(kMatchSound, autoCombinationStep);
 }
 
 std::vector<TileList> GameBoard::MatchedPieces() const {
@@ -149,7 +155,7 @@ void GameBoard::ExplodeTile(Engine::GameObject* tile, bool didAnySpecialCandyExp
         ReturnToPool(*object);
       }
     }
-    PlayBoardSound(kMatchSound);
+    PlayMatchSound();
   }
   for (const PieceRef& entry : gathered) {
     Engine::GameObject* object = entry.TryGet();
@@ -216,7 +222,7 @@ void GameBoard::ExplodeTileNonRecursive(Engine::GameObject* tile, const TileList
   }
   UpdateGoalsAfterDestroy();
   if (auto* hud = gameUi.Get()) hud->UpdateGoals(gameState);
-  PlayBoardSound(kMatchSound);
+  PlayMatchSound();
 }
 
 Engine::Task<> GameBoard::ExplodeGeneratedTilesAsync(TileList genTiles) {

@@ -333,10 +333,7 @@ Engine::Task<> MenuSceneHomeScreen::StartNextLevelAsync(bool autoStart) {
     co_return;
   }
   auto* onScene = scene.TryGet();
-  if (!onScene) {
-    for (auto* candidate : GetWorld().FindObjectsOfType<Core::BaseScene>())
-      if (candidate->IsCanvasActive()) onScene = candidate;
-  }
+  if (!onScene) onScene = Core::BaseScene::FirstWithActiveCanvas(GetWorld());
   if (!onScene) co_return;
   auto popup = co_await onScene->OpenPopupAsync<Core::Popup>(kStartLevelPopup);
   co_await popup->ExecuteDialog();

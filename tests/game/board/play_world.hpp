@@ -176,9 +176,10 @@ class PlayWorld {
   void ListenForSounds(Engine::World& w) {
     audio = std::make_unique<TimedSilentAudio>(w);
     const auto& folder = world.game.folder;
-    for (const char* clip : {"Error", "woosh", "Trellowin", "CandyFalling", "BoosterCreated",
-                             "BoosterAward", "Win", "ColorBomb", "LineVerticalHorizontal",
-                             "CandyWrap", "BombBooster", "LollipopBooster", "ColorBombBooster"})
+    for (const char* clip :
+         {"Error", "woosh", "Trellowin", "Trellowin.2", "Trellowin.3", "CandyFalling",
+          "BoosterCreated", "BoosterAward", "Win", "ColorBomb", "LineVerticalHorizontal",
+          "CandyWrap", "BombBooster", "LollipopBooster", "ColorBombBooster"})
       folder.Write(std::string("sounds/") + clip + ".wav", "");
     w.AddSystem<Engine::SoundBank>(audio.get(), folder.Path() / "sounds");
     Engine::Prefs().SetInt("sound_enabled", 1);

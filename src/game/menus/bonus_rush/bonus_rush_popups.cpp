@@ -79,12 +79,7 @@ void BonusRushRewardsPopup::Start() {
 }
 
 Engine::Task<> BonusRushRewardsPopup::ShowIntroduction() {
-  Core::BaseScene* onScene = nullptr;
-  for (auto* menu : GetWorld().FindObjectsOfType<MenuScene>())
-    if (menu->IsCanvasActive()) onScene = menu;
-  if (!onScene)
-    for (auto* scene : GetWorld().FindObjectsOfType<Core::BaseScene>())
-      if (!onScene && scene->IsCanvasActive()) onScene = scene;
+  auto* onScene = Core::BaseScene::FirstWithActiveCanvas<MenuScene>(GetWorld());
   if (!onScene) co_return;
   auto popup = co_await onScene->OpenPopupAsync<Core::Popup>(BonusRushPopup::kTemplate);
   if (auto* open = popup.TryGet()) co_await open->ExecuteDialog();
