@@ -64,8 +64,7 @@ TEST(SoundResources, TheMatchPopIsBuiltInATakeForEachStepOfACascade) {
 // its kind is not written out; the board logs it if it is missing.
 std::map<std::string, std::string> NamesInSources() {
   const std::regex named(R"re(\bk\w*Sound\s*=\s*"(\w+)")re");
-  const std::regex passed(
-      R"re(\b(?:PlaySound|PlayClip|PlayBoardSound|PlayMechanicSound|Play)\("(\w+)")re");
+  const std::regex passed(R"re(\b(?:PlaySound|PlayClip|PlayBoardSound|Play)\("(\w+)")re");
   std::map<std::string, std::string> names;
   for (const auto& entry : fs::recursive_directory_iterator(LUMIRADEL_SOURCES_DIR)) {
     const auto extension = entry.path().extension();

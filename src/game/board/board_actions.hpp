@@ -6,7 +6,6 @@
 
 #include "engine/render/renderer2d.hpp"
 #include "engine/scene/game_object.hpp"
-#include "game/core/sound/sound_manager.hpp"
 
 namespace Palvenor::Game::Common {
 
@@ -14,9 +13,9 @@ namespace Palvenor::Game::Common {
 inline constexpr int kLiftedSortingOrder = 1;
 inline constexpr int kRestingSortingOrder = 0;
 
-inline void PlayBoardSound(std::string_view name) {
-  if (auto* manager = Core::SoundManager::instance.TryGet()) manager->PlaySound(name);
-}
+// Every sound of the board and its mechanics plays through here by its name (the sound manager
+// tells of a name it was never given); only the pop of a cleared piece climbs its takes.
+void PlayBoardSound(std::string_view name);
 
 inline void SetPieceSortingOrder(Engine::GameObject& piece, int order) {
   if (auto* sprite = piece.GetComponent<Engine::SpriteRenderer>()) sprite->SetSortingOrder(order);

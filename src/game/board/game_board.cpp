@@ -5,11 +5,16 @@
 #include "engine/core/enum_names.hpp"
 #include "engine/fx/particle_system.hpp"
 #include "engine/render/render_system.hpp"
+#include "game/board/board_actions.hpp"
 #include "game/board/pieces/candy.hpp"
 #include "game/board/pieces/piece_templates.hpp"
 #include "game/core/sound/sound_manager.hpp"
 
 namespace Palvenor::Game::Common {
+
+void PlayBoardSound(std::string_view name) {
+  if (auto* sounds = Core::SoundManager::instance.TryGet()) sounds->PlaySound(name);
+}
 
 GameBoard::GameBoard() : GameBoard(MechanicList{}) {}
 

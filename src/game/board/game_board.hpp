@@ -14,6 +14,7 @@
 // (game_board_awarding.cpp), the level start (game_board_start.cpp) and the small queries
 // (game_board.cpp).
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -124,11 +125,6 @@ class GameBoard final : public Engine::Component {
   bool boosterUsed = false;
   SwapDirection swapDirection = SwapDirection::Horizontal;
   bool currentlySwapping = false;
-  HorizontalMatchDetector horizontalMatchDetector;
-  VerticalMatchDetector verticalMatchDetector;
-  TshapedMatchDetector tShapedMatchDetector;
-  LshapedMatchDetector lShapedMatchDetector;
-  int consecutiveCascades = 0;
   ComboDetector comboDetector;
   // Made anew for every level.
   Transporter transporterController;
@@ -203,7 +199,8 @@ class GameBoard final : public Engine::Component {
   Engine::GameObject* HitTest(glm::vec2 screenPixels) const;
   // The four orthogonal neighbours of a cell, by cell index.
   bool AreNeighbours(int indexA, int indexB) const;
-  // A mechanic whose cells count as ice claims the cell; false off the board.
+  // The cell on ice: the board's ice question for the level cell at the index; false off the
+  // board. Every test of a cell for ice asks this one.
   bool IsCellOnIce(int index) const;
 
   // Boosters, once a frame while one is armed.
@@ -291,6 +288,13 @@ class GameBoard final : public Engine::Component {
 
   void UpdateScore(int score);
   void CreateSpawnParticles(glm::vec2 position);
+  // The flight to the goal panel, for the collectables that reach the bottom and for everything
+  // the mechanics send there: the item leaves the pieces' layer, which ends at the board's edge,
+  // for the overlay, and moves onto the HUD's goal group in the given time; on arrival it takes
+  // back its layer and order, `arrived` runs on it and it goes back to its pool. The item was
+  // counted when it left; nobody waits for the flight.
+  void FlyToGoalPanel(Engine::GameObject& item, double seconds,
+                      std::function<void(Engine::GameObject&)> arrived = {});
 
   bool CurrentlyAwarding() const { return currentlyAwarding; }
   bool CanSkipAwarding() const { return canSkipAwarding; }
@@ -334,7 +338,6 @@ class GameBoard final : public Engine::Component {
   void DetectAndPublishSwaps();
   bool HasFreeSwap() const;
   bool HasPlayablePair() const;
-  bool IsOnIce(int x, int y) const;
   bool IsPlayableCandy(int x, int y) const;
   void ReplaceWithPlainCandy(Engine::GameObject& old, int x, int y);
   Engine::GameObject* TakePiece(const PoolRef& pool, int x, int y);
@@ -373,7 +376,6 @@ class GameBoard final : public Engine::Component {
   // Match handling, hits and gravity.
   // The configured score of a cleared piece, block or collectable, by its kind.
   int TileScore(const Engine::GameObject* tile) const;
-  static void PlayBoardSound(std::string_view name);
   // The pop of a cleared piece: a take higher for each step of the move's cascade, so that a
   // cascade rises.
   void PlayMatchSound() const;
@@ -391,8 +393,6 @@ class GameBoard final : public Engine::Component {
   void DropPieces(double seconds);
   // New pieces from above for the free cells down to each column's first block; true when any.
   bool RefillColumnsFromTop(double seconds);
-  // Sends a collected item to the goal panel, where it goes back to its pool.
-  void FlyToGoalPanel(Engine::GameObject& item);
   // The pools under the piece and effect holders, in their walk order.
   std::vector<PoolRef> Pools() const;
 

@@ -3,23 +3,17 @@
 // itself, and a collectable that none claims is left alone.
 
 #include <algorithm>
-#include <array>
 
 #include "engine/core/world.hpp"
 #include "engine/fx/particle_system.hpp"
 #include "game/board/game_board.hpp"
+#include "game/board/neighbours.hpp"
 #include "game/board/pieces/bomb_gem.hpp"
 #include "game/board/pieces/candy.hpp"
 #include "game/board/pieces/special_block.hpp"
 #include "game/meta/bonus_rush/bonus_rush_manager.hpp"
 
 namespace Palvenor::Game::Common {
-namespace {
-
-// Left, right, below, above: the order in which a hit reaches the neighbours of a cell.
-constexpr std::array<glm::ivec2, 4> kNeighbours{{{-1, 0}, {1, 0}, {0, 1}, {0, -1}}};
-
-}  // namespace
 
 bool GameBoard::isIce(const LevelTile* levelTile) const {
   return GameMechanics.IsIce(levelTile);

@@ -13,6 +13,7 @@
 #include "engine/anim/animator.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/renderer2d.hpp"
+#include "game/board/board_actions.hpp"
 #include "game/board/game_board.hpp"
 #include "game/board/pieces/special_block.hpp"
 
@@ -260,20 +261,22 @@ bool GameBoard::CheckCollectables() {
     if (auto* effects = fxPool.TryGet())
       PlaceFromPool(effects->collectableExplosion, item->GetTransform().Position());
     PlayBoardSound(kCollectSound);
-    FlyToGoalPanel(*item);
+    FlyToGoalPanel(*item, kGoalFlight, [](Engine::GameObject& arrived) {
+      if (auto* piece = arrived.GetComponent<Tile>()) piece->Explode();
+    });
   }
   if (collected.empty()) return false;
   if (auto* hud = gameUi.Get()) hud->UpdateGoals(gameState);
   return true;
 }
 
-void GameBoard::FlyToGoalPanel(Engine::GameObject& item) {
+void GameBoard::FlyToGoalPanel(Engine::GameObject& item, double seconds,
+                               std::function<void(Engine::GameObject&)> arrived) {
   auto* sprite = item.GetComponent<Engine::SpriteRenderer>();
   const int order = sprite ? sprite->SortingOrder() : 0;
   const std::string layer = sprite ? sprite->SortingLayer() : std::string();
   if (sprite) {
     sprite->SetSortingOrder(kFlyingSortingOrder);
-    // The pieces' layer ends at the board's edge; the flight goes over the HUD to its panel.
     sprite->SetSortingLayer(kFlightLayer);
   }
   auto* hud = gameUi.Get();
@@ -282,16 +285,16 @@ void GameBoard::FlyToGoalPanel(Engine::GameObject& item) {
       panel ? panel->GetTransform().Position() : item.GetTransform().Position();
   GetWorld()
       .Tweens()
-      .MoveWorld(item, target, kGoalFlight)
+      .MoveWorld(item, target, seconds)
       .SetLink(LevelToken())
-      .OnComplete([flying = PieceRef(item), order, layer] {
+      .OnComplete([flying = PieceRef(item), order, layer, arrived = std::move(arrived)] {
         auto* object = flying.TryGet();
         if (!object) return;
         if (auto* picture = object->GetComponent<Engine::SpriteRenderer>()) {
           picture->SetSortingOrder(order);
           picture->SetSortingLayer(layer);
         }
-        if (auto* piece = object->GetComponent<Tile>()) piece->Explode();
+        if (arrived) arrived(*object);
         ReturnToPool(*object);
       });
 }

@@ -67,8 +67,7 @@ bool GameBoard::AreNeighbours(int indexA, int indexB) const {
 
 bool GameBoard::IsCellOnIce(int index) const {
   if (index < 0 || index >= static_cast<int>(level.tiles.size())) return false;
-  const LevelTile* cell = level.tiles[index].get();
-  return cell && GameMechanics.IsIce(cell);
+  return isIce(level.tiles[index].get());
 }
 
 bool GameBoard::IsBoardBusy() const {

@@ -6,6 +6,7 @@
 
 #include "engine/core/services.hpp"
 #include "engine/core/world.hpp"
+#include "game/board/board_actions.hpp"
 #include "game/board/game_board.hpp"
 #include "game/board/game_board_cells_view.hpp"
 #include "game/board/pieces/candy.hpp"
@@ -44,10 +45,6 @@ void GameBoard::ReturnToPool(Engine::GameObject& piece) {
     pooled->pool->ReturnObject(piece);
   else
     piece.SetActive(false);
-}
-
-void GameBoard::PlayBoardSound(std::string_view name) {
-  if (auto* sounds = Core::SoundManager::instance.TryGet()) sounds->PlaySound(name);
 }
 
 void GameBoard::PlayMatchSound() const {

@@ -98,7 +98,6 @@ void GameBoard::CollectEligibleCollectables() {
 
 void GameBoard::ResetCountersAndHud() {
   remainedMoves = 0;
-  consecutiveCascades = 0;
   currentlyAwarding = false;
   currentLimit = level.limit;
   gameState.Reset();

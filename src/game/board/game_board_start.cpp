@@ -8,10 +8,10 @@
 #include "engine/core/services.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/renderer2d.hpp"
+#include "game/board/board_actions.hpp"
 #include "game/board/game_board.hpp"
 #include "game/board/pieces/candy.hpp"
 #include "game/core/object_pool.hpp"
-#include "game/core/sound/sound_manager.hpp"
 #include "game/player/glimbet_analytics.hpp"
 #include "game/player/puzzle_match_manager.hpp"
 
@@ -100,9 +100,7 @@ Engine::Task<> GameBoard::PlaceBonus(DailyBonusType bonusType) {
   for (int index = 0; index < static_cast<int>(tiles.size()); ++index) {
     Engine::GameObject* piece = tiles[index].TryGet();
     const auto* candy = piece ? piece->GetComponent<Candy>() : nullptr;
-    if (!candy || IsSpecialCandy(piece) || candy->isInDescruction ||
-        IsOnIce(index % level.width, index / level.width))
-      continue;
+    if (!candy || IsSpecialCandy(piece) || candy->isInDescruction || IsCellOnIce(index)) continue;
     candidates.push_back(index);
   }
   // With no gem outside ice and special pieces the bonus, already spent, finds no place.
@@ -144,7 +142,7 @@ Engine::Task<> GameBoard::PlaceBonus(DailyBonusType bonusType) {
   SetAnimating(*piece, true);
   SetSortingOrder(*piece, 0);
   CreateSpawnParticles(piece->GetTransform().Position());
-  if (auto* sounds = Core::SoundManager::instance.TryGet()) sounds->PlaySound(kBonusSound);
+  PlayBoardSound(kBonusSound);
   SetTile(piece.Get(), x, y);
   if (auto* candy = picked ? picked->GetComponent<Candy>() : nullptr) {
     candy->isInDescruction = false;

@@ -3,10 +3,10 @@
 // can. The scans run in fixed orders, so that one seed always gives one reshuffled board.
 
 #include <algorithm>
-#include <array>
 
 #include "engine/core/log.hpp"
 #include "game/board/game_board.hpp"
+#include "game/board/neighbours.hpp"
 #include "game/board/pieces/candy.hpp"
 #include "game/board/pieces/scarab_gem.hpp"
 #include "game/board/pieces/special_block.hpp"
@@ -19,9 +19,6 @@ constexpr int kLineLength = 3;
 // Reshuffles tried before play goes on with whatever board the last one left.
 constexpr int kMaxReshuffles = 1000;
 constexpr const char* kRegenLevelPopup = "Popups/RegenLevelPopup";
-
-// A colour bomb and a special pair look at their neighbours in this order.
-constexpr std::array<glm::ivec2, 4> kNeighbours{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
 
 const Candy* CandyOf(const Engine::GameObject* piece) {
   return piece ? piece->GetComponent<Candy>() : nullptr;
@@ -153,24 +150,20 @@ std::vector<GameBoard::Swap> GameBoard::DetectPossibleSwaps(HintGroups& hintGrou
   return swaps;
 }
 
-bool GameBoard::IsOnIce(int x, int y) const {
-  const LevelTile* cell = level.TileAt(x, y);
-  return cell && GameMechanics.IsIce(cell);
-}
-
 bool GameBoard::isSwapBlocked(const Swap& swap) const {
   for (const PieceRef& piece : {swap.tileA, swap.tileB}) {
     const auto* object = piece.TryGet();
     if (!object) continue;
     if (object->GetComponent<SpecialBlock>()) return true;
-    if (const auto* tile = object->GetComponent<Tile>(); tile && IsOnIce(tile->x, tile->y))
+    if (const auto* tile = object->GetComponent<Tile>();
+        tile && IsCellOnIce(CellIndex(tile->x, tile->y)))
       return true;
   }
   return false;
 }
 
 bool GameBoard::IsPlayableCandy(int x, int y) const {
-  return CandyOf(GetTile(x, y)) && !IsOnIce(x, y);
+  return CandyOf(GetTile(x, y)) && !IsCellOnIce(CellIndex(x, y));
 }
 
 bool GameBoard::getHasPlayableColorBomb(TileList& bonus) const {
@@ -178,8 +171,8 @@ bool GameBoard::getHasPlayableColorBomb(TileList& bonus) const {
   for (int x = 0; x < level.width; ++x)
     for (int y = 0; y < level.height; ++y) {
       Engine::GameObject* bomb = GetTile(x, y);
-      if (!bomb || !bomb->GetComponent<ColorBomb>() || IsOnIce(x, y)) continue;
-      for (const glm::ivec2 step : kNeighbours) {
+      if (!bomb || !bomb->GetComponent<ColorBomb>() || IsCellOnIce(CellIndex(x, y))) continue;
+      for (const glm::ivec2 step : kPartnerSearch) {
         if (!IsPlayableCandy(x + step.x, y + step.y)) continue;
         bonus.emplace_back(bomb);
         bonus.emplace_back(GetTile(x + step.x, y + step.y));
@@ -193,14 +186,14 @@ bool GameBoard::getHasBonusMatch(TileList& bonus) const {
   bonus.clear();
   bool found = false;
   auto isPlayableSpecial = [&](int x, int y) {
-    return IsSpecialCandy(GetTile(x, y)) && !IsOnIce(x, y);
+    return IsSpecialCandy(GetTile(x, y)) && !IsCellOnIce(CellIndex(x, y));
   };
   for (int x = 0; x < level.width; ++x) {
     // One pair a column: the first found ends the column's scan.
     bool pairInColumn = false;
     for (int y = 0; y < level.height && !pairInColumn; ++y) {
       if (!isPlayableSpecial(x, y)) continue;
-      for (const glm::ivec2 step : kNeighbours) {
+      for (const glm::ivec2 step : kPartnerSearch) {
         if (!isPlayableSpecial(x + step.x, y + step.y)) continue;
         bonus.emplace_back(GetTile(x, y));
         bonus.emplace_back(GetTile(x + step.x, y + step.y));
@@ -214,7 +207,7 @@ bool GameBoard::getHasBonusMatch(TileList& bonus) const {
 
 bool GameBoard::HasBonusMatch(int x, int y) const {
   if (!IsSpecialCandy(GetTile(x, y))) return false;
-  return std::any_of(kNeighbours.begin(), kNeighbours.end(), [&](glm::ivec2 step) {
+  return std::any_of(kPartnerSearch.begin(), kPartnerSearch.end(), [&](glm::ivec2 step) {
     return IsSpecialCandy(GetTile(x + step.x, y + step.y));
   });
 }

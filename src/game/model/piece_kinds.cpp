@@ -9,13 +9,14 @@ PieceKinds::PieceKinds(std::initializer_list<SpecialBlockType> blocks,
 }
 
 const PieceKinds& PieceKinds::Game() {
-  // Add each kind here with its piece and its mechanic.
+  // Add each kind here with its piece (and its mechanic, where it has one).
   using enum SpecialBlockType;
   static const PieceKinds kinds({Marshmallow,
                                  Marshmallow2,
                                  Marshmallow3,
                                  Marshmallow4,
                                  Chocolate,
+                                 Unbreakable,
                                  GemGenerator,
                                  WaterLily,
                                  WaterLilyActive,

@@ -1,7 +1,7 @@
 #pragma once
 // The block and collectable kinds that the game has a piece for. A level that places any other
 // kind is refused when it loads: the board would find no piece to put in the cell. A kind joins
-// the game's table (piece_kinds.cpp) when its piece and its mechanic are built.
+// the game's table (piece_kinds.cpp) with its piece, and a test holds the table to the pools.
 
 #include <bitset>
 #include <initializer_list>

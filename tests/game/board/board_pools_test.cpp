@@ -3,6 +3,8 @@
 #include "../support/board_world.hpp"
 #include "game/board/pieces/bomb_gem.hpp"
 #include "game/board/pieces/candy.hpp"
+#include "game/board/pieces/special_block.hpp"
+#include "game/model/piece_kinds.hpp"
 
 namespace Palvenor::Game::Testing {
 namespace {
@@ -91,6 +93,58 @@ TEST(BoardPools, EveryPieceAndEffectOfTheBoardHasAPoolOfItsKind) {
         &effects.wrappedCandyExplosion, &effects.colorBombExplosion, &effects.bigBombExplosionPool,
         &effects.spawnParticles})
     EXPECT_TRUE(*pool);
+}
+
+// A level may place exactly the kinds the board has a piece of that kind for: a kind left out
+// of the list is refused at load though it could be played, and a kind listed without a piece
+// would load into a cell the board cannot fill.
+TEST(BoardPools, TheKindsALevelMayPlaceAreTheKindsWithAPiece) {
+  BoardWorld world;
+  const auto& pieces = *world.Board().tilePool;
+  const auto& placeable = Common::PieceKinds::Game();
+  for (const SpecialBlockType kind : Engine::EnumValues<SpecialBlockType>()) {
+    const PoolRef& pool = pieces.GetSpecialBlockPool(kind);
+    bool made = false;
+    if (pool) {
+      auto& piece = pool->GetObject();
+      const auto* block = piece.GetComponent<Common::SpecialBlock>();
+      // A 2x2 block is first made of plain cell parts that its mechanic gives their kind.
+      made = block && (block->type == kind || pool == pieces.unbreakableCollection);
+      pool->ReturnObject(piece);
+    }
+    EXPECT_EQ(placeable.Has(kind), made) << Engine::EnumName(kind);
+  }
+  for (const CollectableType kind : Engine::EnumValues<CollectableType>()) {
+    const PoolRef& pool = pieces.GetCollectablePool(kind);
+    bool made = false;
+    if (pool) {
+      auto& piece = pool->GetObject();
+      const auto* item = piece.GetComponent<Common::Collectable>();
+      made = item && item->type == kind;
+      pool->ReturnObject(piece);
+    }
+    EXPECT_EQ(placeable.Has(kind), made) << Engine::EnumName(kind);
+  }
+}
+
+// The mark that keeps a block from being counted twice in a turn belongs to one use of the
+// object: taken again from its pool, the block counts again.
+TEST(BoardPools, ABlockCountsOnceAUseAndAgainWhenItsObjectComesBackFromThePool) {
+  BoardWorld world;
+  Common::GameState state;
+  state.Reset();
+  const auto& pool = world.Board().tilePool->GetSpecialBlockPool(SpecialBlockType::Marshmallow);
+  auto& object = pool->GetObject();
+  auto* block = object.GetComponent<Common::SpecialBlock>();
+  block->UpdateGameState(state);
+  block->UpdateGameState(state);
+  EXPECT_EQ(state.collectedSpecialBlocks[SpecialBlockType::Marshmallow], 1)
+      << "two blasts, one count";
+  pool->ReturnObject(object);
+  ASSERT_EQ(&pool->GetObject(), &object);
+  EXPECT_FALSE(block->countedAsDestroyed);
+  block->UpdateGameState(state);
+  EXPECT_EQ(state.collectedSpecialBlocks[SpecialBlockType::Marshmallow], 2);
 }
 
 TEST(BoardPools, APieceLiftedOverTheBoardComesBackFromItsPoolDrawnAsItsKind) {

@@ -154,6 +154,12 @@ TEST(BoardSetUp, RefillsMayBringWhatTheCollectGoalsAskForLessWhatTheLevelPlaces)
       {"a placed cherry is one fewer to bring",
        CollectLevel({{Cherry, 3}}, {Cherry}),
        {Cherry, Cherry}},
+      {"a placed piece takes an entry of its own kind, not the first one",
+       CollectLevel({{Cherry, 2}, {Watermelon, 1}}, {Watermelon}),
+       {Cherry, Cherry}},
+      {"a placed layer takes an entry of its family",
+       CollectLevel({{Ball, 1}, {MultilayerCollectableLayer1, 1}}, {MultilayerCollectableLayer2}),
+       {Ball}},
       {"cherries may be stopped",
        flagged(CollectLevel({{Cherry, 3}}), &Common::Level::stopDropCherryCollectable),
        {}},
@@ -200,6 +206,39 @@ TEST(BoardSetUp, OnlyARuntimePieceCanBeACollectableOrABombGemByTheLevelsChances)
   EXPECT_EQ(kindOf(true, false), "Ball");
   EXPECT_TRUE(board.eligibleCollectables.empty());
   EXPECT_EQ(kindOf(true, false), "bomb gem at 7");
+}
+
+// A chance of c percent fires on the draws 0 to c, so 1 fires twice in a hundred and 0 never.
+TEST(BoardSetUp, ARefillChanceOfZeroNeverFires) {
+  using enum CollectableType;
+  constexpr int kDraws = 2000;
+  BoardWorld world;
+  for (const int chance : {0, 1}) {
+    SCOPED_TRACE(chance);
+    auto level = CollectLevel({{Ball, kDraws}});
+    level.collectableChance = chance;
+    level.bombGemChance = chance;
+    world.Build(std::move(level));
+    GameBoard& board = world.Board();
+    int balls = 0;
+    int bombs = 0;
+    for (int i = 0; i < kDraws; ++i) {
+      Engine::GameObject* piece = board.CreateTile(4, 4, true, false);
+      balls += piece->GetComponent<Common::Collectable>() != nullptr;
+      bombs += piece->GetComponent<Common::BombGem>() != nullptr;
+      GameBoard::ReturnToPool(*piece);
+    }
+    if (chance == 0) {
+      EXPECT_EQ(balls, 0);
+      EXPECT_EQ(bombs, 0);
+    } else {
+      // About forty of each, the bomb gems drawn only where no collectable came.
+      EXPECT_GT(balls, 15);
+      EXPECT_LT(balls, 80);
+      EXPECT_GT(bombs, 15);
+      EXPECT_LT(bombs, 80);
+    }
+  }
 }
 
 TEST(BoardSetUp, ABombGemOfTheLevelStartsAtSevenInBlack) {

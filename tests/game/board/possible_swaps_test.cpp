@@ -5,6 +5,7 @@
 #include "../support/board_world.hpp"
 #include "game/board/pieces/bomb_gem.hpp"
 #include "game/board/pieces/candy.hpp"
+#include "game/model/level_tiles.hpp"
 
 namespace Palvenor::Game::Testing {
 namespace {
@@ -129,6 +130,60 @@ TEST_F(PossibleSwaps, ASwapOnIceIsListedButOffersNoHint) {
   const auto groups = Detect();
   EXPECT_EQ(Describe(world.Board().possibleSwaps), Strings({"2,0-3,0"}));
   EXPECT_TRUE(groups.empty());
+}
+
+// The drawn gems with a block in the cell of each X.
+Common::Level WithBlocks(const Strings& rows) {
+  Strings gems = rows;
+  for (auto& row : gems)
+    for (auto at = row.find('X'); at != std::string::npos; at = row.find('X')) row[at] = 'G';
+  Common::Level level = LevelFromText(gems);
+  const TextBoard drawn(rows);
+  for (int y = 0; y < drawn.Height(); ++y)
+    for (int x = 0; x < drawn.Width(); ++x) {
+      if (drawn.PieceAt(x, y).kind != Common::PieceKind::SpecialBlock) continue;
+      auto block = std::make_unique<Common::SpecialBlockTile>();
+      block->type = Common::SpecialBlockType::Marshmallow;
+      level.tiles[x + y * level.width] = std::move(block);
+    }
+  return level;
+}
+
+TEST_F(PossibleSwaps, AnExchangeWithABlockIsListedButIsNoMoveToHintOrToKeepADeadBoard) {
+  // Moving the red beside the block into its cell would line up three.
+  world.Build(WithBlocks({"R R X R", "B Y B Y", "G G O G"}));
+  EXPECT_EQ(world.Rows(), Strings({"R R X R", "B Y B Y", "G G O G"}));
+  const auto groups = Detect();
+  EXPECT_EQ(Describe(world.Board().possibleSwaps), Strings({"2,0-3,0", "2,2-3,2"}));
+  EXPECT_EQ(Describe(groups), Strings({"1,2 3,2 0,2"})) << "only the free exchange is hinted";
+
+  world.Reseed(3);
+  world.Build(WithBlocks({"R R X R", "B Y B Y"}));
+  EXPECT_NE(world.Rows(), Strings({"R R X R", "B Y B Y"})) << "a board of blocked moves is dead";
+  EXPECT_EQ(world.Rows()[0].substr(4, 1), "X") << "the block keeps its cell";
+}
+
+TEST_F(PossibleSwaps, TheReshuffleReplacesPlainGemsAndBombGemsOnly) {
+  // The striped gem beside the colour bomb keeps the board from a reshuffle of its own.
+  world.Build({"R  R| *", "R+ Rb G", "B  Y  G"});
+  GameBoard& board = world.Board();
+  // Scarabs climb in from their cells later in a level; two stand in the corners here.
+  for (auto [x, y] : {std::pair{0, 0}, {2, 2}}) {
+    Engine::GameObject* old = board.GetTile(x, y);
+    auto& scarab = board.tilePool->GetScarabGemPool(Common::CandyColor::Green)->GetObject();
+    scarab.GetTransform().SetPosition(old->GetTransform().Position());
+    GameBoard::ReturnToPool(*old);
+    board.SetTile(&scarab, x, y);
+  }
+  std::vector<Engine::GameObject*> before;
+  for (int i = 0; i < 9; ++i) before.push_back(board.GetTile(i % 3, i / 3));
+  board.RegenerateLevel();
+  const bool kept[] = {true, true, true, true, false, false, false, false, true};
+  for (int i = 0; i < 9; ++i)
+    EXPECT_EQ(board.GetTile(i % 3, i / 3) == before[i], kept[i])
+        << "cell " << i % 3 << "," << i / 3;
+  EXPECT_EQ(board.GetTile(1, 1)->GetComponent<Common::BombGem>(), nullptr);
+  EXPECT_NE(board.GetTile(1, 1)->GetComponent<Common::Candy>(), nullptr);
 }
 
 TEST_F(PossibleSwaps, AColourBombBesideACandyOrTwoSpecialPiecesKeepADeadBoard) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -77,17 +78,34 @@ TEST(GameState, ResetEntersEveryKindAndClearsTheFlags) {
   GameState state;
   EXPECT_THROW(state.AddCandy(CandyColor::Red), std::out_of_range) << "no entry before a reset";
   state.Reset();
+  // Everything a level may leave behind for the next.
   state.destroyedAllChocolates = true;
+  state.destroyedAllPoisonedIce = true;
   state.score = 900;
   state.AddElement(ElementType::Ice);
+  state.AddCandy(CandyColor::Red);
+  state.AddCandyFromLamp(CandyColor::Red);
+  state.AddScarab();
+  state.AddSpecialBlock(SpecialBlockType::Chocolate);
+  state.AddCollectable(CollectableType::Ball);
   state.Reset();
   EXPECT_EQ(state.collectedCandies.size(), 6u);
   EXPECT_EQ(state.collectedElements.size(), 11u);
   EXPECT_EQ(state.collectedSpecialBlocks.size(), 82u);
   EXPECT_EQ(state.collectedCollectables.size(), 24u);
-  EXPECT_EQ(state.collectedElements.at(ElementType::Ice), 0);
+  auto allZero = [](const auto& counts) {
+    return std::all_of(counts.begin(), counts.end(),
+                       [](const auto& entry) { return !entry.second; });
+  };
+  EXPECT_TRUE(allZero(state.collectedCandies));
+  EXPECT_TRUE(allZero(state.collectedElements));
+  EXPECT_TRUE(allZero(state.collectedSpecialBlocks));
+  EXPECT_TRUE(allZero(state.collectedCollectables));
   EXPECT_EQ(state.score, 0);
+  EXPECT_EQ(state.collectedCandiesFromLamp, 0);
+  EXPECT_EQ(state.collectedScarabs, 0);
   EXPECT_FALSE(state.destroyedAllChocolates);
+  EXPECT_FALSE(state.destroyedAllPoisonedIce);
 }
 
 TEST(GameState, CountsWhereEachKindBelongs) {

@@ -45,6 +45,8 @@ constexpr float kPartOffset = kCellSize * 0.5f;
 constexpr glm::vec2 kCounterBox{150, 80};
 constexpr float kCounterFontSize = 64;
 constexpr float kCounterY = -kCellSize * 0.55f;
+// The counter stands on the box's cream pill: dark ink, as on every light panel of the game.
+constexpr Color kCounterInk = Color::FromHex(0x2a1654);
 constexpr float kLeaveSeconds = 0.45f;
 constexpr float kBurstSeconds = 0.9f;
 constexpr float kFlightSeconds = 0.6f;
@@ -174,6 +176,7 @@ void BuildCollectionBox(GameObject& root, SpecialBlockType type) {
   label.SetSortingLayer(kPiecesLayer);
   label.SetSortingOrder(3);
   label.boxSize = kCounterBox;
+  label.color = kCounterInk;
   label.Style().fontSize = kCounterFontSize;
   label.Style().horizontal = Engine::HorizontalAlign::Center;
   label.Style().vertical = Engine::VerticalAlign::Middle;

@@ -1,9 +1,9 @@
 #include "game/board/pieces/candy.hpp"
 
 #include "engine/anim/animator.hpp"
+#include "game/board/board_actions.hpp"
 #include "game/board/game_board.hpp"
 #include "game/board/pieces/fx_pool.hpp"
-#include "game/core/sound/sound_manager.hpp"
 #include "game/model/game_state.hpp"
 
 namespace Palvenor::Game::Common {
@@ -14,10 +14,6 @@ constexpr const char* kWrapSound = "CandyWrap";
 constexpr const char* kColorBombSound = "ColorBomb";
 // The wrapped gem's blast reaches this far from its cell.
 constexpr int kWrappedReach = 1;
-
-void PlayBoardSound(const char* name) {
-  if (auto* manager = Core::SoundManager::instance.TryGet()) manager->PlaySound(name);
-}
 
 }  // namespace
 

@@ -199,7 +199,7 @@ Palvenor::Engine::Task<bool> ColorUnbreakableBoxGameMechanic::CheckBeforeTurnEnd
     for (const auto& entry : leaving) {
       GameObject* object = entry.TryGet();
       if (!object) continue;
-      PlayMechanicSound(kCollectionSound);
+      PlayBoardSound(kCollectionSound);
       if (auto* animator = object->GetComponent<Engine::Animator>())
         animator->SetTrigger(kLeaveTrigger);
       co_await Engine::Delay(kLeaveSeconds, level);

@@ -170,7 +170,7 @@ void BigBombBoxGameMechanic::Release(GameBoard& gameBoard, Tile& hitCell,
 void BigBombBoxGameMechanic::AfterOpening(GameBoard& gameBoard) {
   // Counted once, so that a goal on big bomb boxes can be reached.
   FillUpBlockMechanic::AfterOpening(gameBoard);
-  PlayMechanicSound(kBigBombBoxSound);
+  PlayBoardSound(kBigBombBoxSound);
 }
 
 // --- Pick and convert -----------------------------------------------------------------------
@@ -265,7 +265,7 @@ const std::vector<PoolRef>* NMCollectableGeneratorGameMechanic::StepPools(
 }
 
 void NMCollectableGeneratorGameMechanic::AfterAnyHit() {
-  PlayMechanicSound(kCollectableGeneratorSound);
+  PlayBoardSound(kCollectableGeneratorSound);
 }
 
 const PoolRef* NMCollectableGeneratorGameMechanic::ProductPool(const GameBoard& gameBoard) const {
@@ -293,7 +293,7 @@ const std::vector<PoolRef>* LampGeneratorGameMechanic::StepPools(const GameBoard
 }
 
 void LampGeneratorGameMechanic::AfterCountedHit() {
-  PlayMechanicSound(kLampGeneratorSound);
+  PlayBoardSound(kLampGeneratorSound);
 }
 
 const PoolRef* LampGeneratorGameMechanic::ProductPool(const GameBoard& gameBoard) const {

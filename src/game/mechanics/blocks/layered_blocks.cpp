@@ -63,7 +63,7 @@ LayeredObstacleGameMechanic::LayeredObstacleGameMechanic()
                             LayeredObstacle2, LayeredObstacle}) {}
 
 void LayeredObstacleGameMechanic::AfterHit() {
-  PlayMechanicSound(kSquelch);
+  PlayBoardSound(kSquelch);
 }
 
 MultilayerBlockGameMechanic::MultilayerBlockGameMechanic()
@@ -190,7 +190,7 @@ void HoneycombGameMechanic::DestroyBlock(Tile& tile, int blockIdx, GameBoard& ga
         TakeFromPool(effects->GetSpecialBlockExplosion(Honeycomb2), at);
       ReturnToPool(object);
       gameBoard.tiles[blockIdx] = PieceRef();
-      PlayMechanicSound(sound);
+      PlayBoardSound(sound);
       return;
     }
     default:

@@ -67,7 +67,7 @@ Palvenor::Engine::Task<> WaterLilyGameMechanic::TurnEndUpdate(BoardRef gameBoard
     GameObject* closed = FlipInCell(*board, *open, board->tilePool->waterLilyPool);
     if (!closed) continue;
     CreateWaterLilyTurnBackParticles(*board, closed->GetTransform().Position());
-    PlayMechanicSound(kLilyCloses);
+    PlayBoardSound(kLilyCloses);
   }
   for (const PieceRef& entry : board->tiles) {
     GameObject* object = entry.TryGet();
@@ -106,7 +106,7 @@ void ItemsGeneratorGameMechanic::DestroyBlock(Tile& tile, int, GameBoard& gameBo
   }
   gameBoard.gameState.AddSpecialBlock(ItemsGenerator);
   gameBoard.UpdateScore(BlockScore(gameBoard));
-  PlayMechanicSound(kGeneratorSound);
+  PlayBoardSound(kGeneratorSound);
 }
 
 ChocolateGameMechanic::ChocolateGameMechanic() : BlockMechanic({Chocolate}, false, {}) {}
@@ -121,6 +121,9 @@ void ChocolateGameMechanic::DestroyBlock(Tile& tile, int blockIdx, GameBoard& ga
 
 Palvenor::Engine::Task<> ChocolateGameMechanic::TurnEndUpdate(BoardRef gameBoard) {
   if (auto* board = gameBoard.TryGet()) {
+    const int counted = board->gameState.collectedSpecialBlocks[Chocolate];
+    if (counted > countedByLastTurnEnd_) explodedChocolate = true;
+    countedByLastTurnEnd_ = counted;
     board->UpdateGoalsAfterDestroy();
     if (!explodedChocolate) Grow(*board);
   }
@@ -141,7 +144,7 @@ void ChocolateGameMechanic::Grow(GameBoard& gameBoard) {
   const auto* piece = target->GetComponent<Tile>();
   CreateChocolate(gameBoard, piece->x, piece->y);
   ReturnToPool(*target);
-  PlayMechanicSound(kGrowSound);
+  PlayBoardSound(kGrowSound);
   RefreshPossibleSwaps(gameBoard);
 }
 

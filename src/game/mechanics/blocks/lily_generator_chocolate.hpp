@@ -39,7 +39,11 @@ class ChocolateGameMechanic final : public BlockMechanic, public ITurnEndUpdate 
  public:
   ChocolateGameMechanic();
 
-  void Reset() override { explodedChocolate = false; }
+  // The game state is zeroed right after the mechanics, so no chocolate has been counted yet.
+  void Reset() override {
+    explodedChocolate = false;
+    countedByLastTurnEnd_ = 0;
+  }
   void DestroyBlock(Tile& tile, int blockIdx, GameBoard& gameBoard, PieceObject* explodedTile,
                     bool didAnySpecialCandyExplode) override;
   Palvenor::Engine::Task<> TurnEndUpdate(BoardRef gameBoard) override;
@@ -51,6 +55,11 @@ class ChocolateGameMechanic final : public BlockMechanic, public ITurnEndUpdate 
 
  private:
   void Grow(GameBoard& gameBoard);
+
+  // Most chocolate is not removed here: a stripe's line, a wrapped blast, a combination, a
+  // booster or a big bomb box takes it as the board's own piece. Every removal counts it in the
+  // game state, whoever makes it, so a count above this one says a chocolate went this turn.
+  int countedByLastTurnEnd_ = 0;
 };
 
 }  // namespace Assets::Trellowin::Common::Mechanics

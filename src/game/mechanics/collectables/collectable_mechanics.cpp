@@ -157,7 +157,7 @@ void LayeredCollectableMechanic::DestroyCollectable(Tile& tile, int blockIdx, Ga
     PutInCell(gameBoard, blockIdx, successor);
     if (!ReturnsBeforeSuccessor()) ReturnToPool(object);
   }
-  PlayMechanicSound(Palvenor::Engine::EnumName(kind));
+  PlayBoardSound(Palvenor::Engine::EnumName(kind));
 }
 
 MultilayerCollectableLayerGameMechanic::MultilayerCollectableLayerGameMechanic()
@@ -229,7 +229,7 @@ void BallGameMechanic::DestroyCollectable(Tile& tile, int blockIdx, GameBoard& g
   ScoreAndBurst(gameBoard, *ball);
   EmptyCell(gameBoard, blockIdx);
   FlyToGoalPanel(gameBoard, ball->GetGameObject(), kFlightSeconds);
-  PlayMechanicSound(kBallSound);
+  PlayBoardSound(kBallSound);
 }
 
 CherryGameMechanics::CherryGameMechanics() : CollectableMechanic({Cherry}, false, true) {}
@@ -261,8 +261,8 @@ void MovableWaterlillyGameMechanic::DestroyCollectable(Tile& tile, int blockIdx,
   }
   ScoreAndBurst(gameBoard, *lily);
   ReturnToPool(object);
-  PlayMechanicSound(Palvenor::Engine::EnumName(kind));
-  PlayMechanicSound(kBallSound);
+  PlayBoardSound(Palvenor::Engine::EnumName(kind));
+  PlayBoardSound(kBallSound);
 }
 
 Palvenor::Engine::Task<> MovableWaterlillyGameMechanic::TurnEndUpdate(BoardRef gameBoard) {
@@ -333,7 +333,7 @@ void ColorfulDropGameMechanic::DestroyCollectable(Tile& tile, int blockIdx, Game
              own && ((blast && *blast == own->color) || ownBlast)) {
     DestroyColorfulDrop(gameBoard, blockIdx, *drop);
   }
-  PlayMechanicSound(kBallSound);
+  PlayBoardSound(kBallSound);
 }
 
 void ColorfulDropGameMechanic::DestroyColorfulDrop(GameBoard& gameBoard, int blockIdx,

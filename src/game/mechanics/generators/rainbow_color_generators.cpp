@@ -86,7 +86,7 @@ void RainbowTileGeneratorGameMechanic::DestroyBlock(Tile& tile, int blockIdx, Ga
           gameBoard, *charged, effects ? effects->rainbowTileGeneratorCharged : PoolRef()))
     createRainbowTileFromGenerator += kPicksPerCharge;
   // It sounds on every hit, charged already or not.
-  PlayMechanicSound(Palvenor::Engine::EnumName(RainbowTileGeneratorActive2));
+  PlayBoardSound(Palvenor::Engine::EnumName(RainbowTileGeneratorActive2));
 }
 
 Palvenor::Engine::Task<> RainbowTileGeneratorGameMechanic::TurnEndUpdate(BoardRef gameBoard) {
@@ -156,7 +156,7 @@ void ColorGeneratorGameMechanic::DestroyBlock(Tile& tile, int blockIdx, GameBoar
                                   effects ? effects->colorGeneratorCharged : PoolRef()))
     return;
   createGemsFromGenerator += kPicksPerCharge;
-  PlayMechanicSound(Palvenor::Engine::EnumName(ColorGeneratorActive2));
+  PlayBoardSound(Palvenor::Engine::EnumName(ColorGeneratorActive2));
 }
 
 Palvenor::Engine::Task<bool> ColorGeneratorGameMechanic::CheckBeforeTurnEnd(BoardRef gameBoard) {

@@ -81,7 +81,7 @@ void BaseBonusGeneratorGameMechanic::DestroyBlock(Tile& tile, int blockIdx, Game
   auto* effects = gameBoard.fxPool.TryGet();
   if (activatedBonusGenerator.Charge(gameBoard, *generator,
                                      effects ? effects->bonusGeneratorCharged : PoolRef()))
-    PlayMechanicSound(Palvenor::Engine::EnumName(stages_.charged));
+    PlayBoardSound(Palvenor::Engine::EnumName(stages_.charged));
 }
 
 Palvenor::Engine::Task<> BaseBonusGeneratorGameMechanic::TurnEndUpdate(BoardRef gameBoard) {
@@ -104,7 +104,7 @@ Palvenor::Engine::Task<> BaseBonusGeneratorGameMechanic::TurnEndUpdate(BoardRef 
     const auto color = candy->color;
     const PoolRef& made = wrapped ? board.tilePool->GetWrappedCandyPool(color)
                                   : board.tilePool->GetStripedCandyPool(RandomDirection(), color);
-    PlayMechanicSound(kProductSound);
+    PlayBoardSound(kProductSound);
     ReplacePick(board, pick, made);
   };
   co_await SpawnAtTurnEnd(gameBoard, activatedBonusGenerator, std::move(recipe));

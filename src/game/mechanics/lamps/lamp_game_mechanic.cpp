@@ -40,7 +40,7 @@ void LampGameMechanic::DestroyBlock(Tile& tile, int blockIdx, GameBoard& gameBoa
   auto* effects = gameBoard.fxPool.TryGet();
   if (!activatedLamps.Charge(gameBoard, *lamp, effects ? effects->lampCharged : PoolRef())) return;
   createCandiesFromLamp += kPicksPerLamp;
-  PlayMechanicSound(kChargeSound);
+  PlayBoardSound(kChargeSound);
 }
 
 bool LampGameMechanic::IsCandidate(const GameBoard&, const GameObject& piece) {

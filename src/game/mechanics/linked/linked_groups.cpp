@@ -131,7 +131,7 @@ void KeyPathGameMechanic::DestroyBlock(Tile& tile, int blockIdx, GameBoard& game
   if (block->type == KeyPathKey) {
     FlyToGoalPanel(gameBoard, object, kFlightSeconds);
     gameBoard.tiles[blockIdx] = PieceRef();
-    PlayMechanicSound(kKeySound);
+    PlayBoardSound(kKeySound);
     return;
   }
   if (KeyPathBlock* behind = GetKeyPathNeighbour(gameBoard, *block))
@@ -141,7 +141,7 @@ void KeyPathGameMechanic::DestroyBlock(Tile& tile, int blockIdx, GameBoard& game
   gameBoard.tiles[blockIdx] = PieceRef();
   path->UpdateConnection(gameBoard);
   ReturnToPool(object);
-  PlayMechanicSound(kPathSound);
+  PlayBoardSound(kPathSound);
 }
 
 // --- Connected obstacles ----------------------------------------------------------------------
@@ -306,7 +306,7 @@ void LinkedObsGameMechanic::RemoveGroup(GameBoard& gameBoard, SpecialBlock& hit,
     }
     ReturnToPool(*piece);
     gameBoard.tiles[gameBoard.CellIndex(cell.x, cell.y)] = PieceRef();
-    PlayMechanicSound(kLinkedSound);
+    PlayBoardSound(kLinkedSound);
   }
 }
 

@@ -98,7 +98,7 @@ void ElementOverlayMechanic::DestroyElement(int idx, GameBoard& gameBoard) {
   gameBoard.UpdateScore(gameBoard.gameConfig.GetElementScore(hit));
   if (auto* effects = gameBoard.fxPool.TryGet())
     TakeFromPool(effects->GetElementExplosion(hit), CellPosition(gameBoard, idx));
-  PlayMechanicSound(SoundOf(hit));
+  PlayBoardSound(SoundOf(hit));
 }
 
 IceGameMechanic::IceGameMechanic()
@@ -159,7 +159,7 @@ void PoisonedIceGameMechanic::Spread(GameBoard& gameBoard) {
   if (!target) return;
   const auto* piece = target->GetComponent<Tile>();
   CreatePoisonedIce(gameBoard, piece->x, piece->y);
-  PlayMechanicSound(kSpreadSound);
+  PlayBoardSound(kSpreadSound);
   Palvenor::Game::Common::HintGroups hints;
   gameBoard.possibleSwaps = gameBoard.DetectPossibleSwaps(hints);
 }

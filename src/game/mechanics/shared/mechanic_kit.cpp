@@ -1,11 +1,9 @@
 #include "game/mechanics/shared/mechanic_kit.hpp"
 
-#include <array>
-
 #include "engine/core/world.hpp"
 #include "engine/render/renderer2d.hpp"
+#include "game/board/neighbours.hpp"
 #include "game/core/object_pool.hpp"
-#include "game/core/sound/sound_manager.hpp"
 #include "game/model/list_shuffle.hpp"
 
 namespace Assets::Trellowin::Common::Mechanics {
@@ -14,11 +12,7 @@ namespace {
 using Palvenor::Game::Common::PieceRef;
 using Palvenor::Game::Common::TileScoreType;
 
-// Left, right, below, above: the order in which a spread looks at the neighbours of a source.
-constexpr std::array<glm::ivec2, 4> kSpreadOrder{{{-1, 0}, {1, 0}, {0, 1}, {0, -1}}};
 constexpr const char* kArrivalSound = "GoalDzinj";
-// A flying object passes over the board and the HUD's panels.
-constexpr int kFlyingSortingOrder = 100;
 
 }  // namespace
 
@@ -45,10 +39,6 @@ void SetSortingOrder(GameObject& object, int order) {
 int SortingOrderOf(const GameObject& object) {
   const auto* sprite = object.GetComponent<Palvenor::Engine::SpriteRenderer>();
   return sprite ? sprite->SortingOrder() : 0;
-}
-
-void PlayMechanicSound(std::string_view name) {
-  if (auto* sounds = Palvenor::Core::SoundManager::instance.TryGet()) sounds->PlaySound(name);
 }
 
 int BlockScore(const GameBoard& gameBoard) {
@@ -88,28 +78,12 @@ GameObject* PeelLayer(GameBoard& gameBoard, SpecialBlock& hit, int blockIdx,
     TakeFromPool(effects->GetSpecialBlockExplosion(kind), object.GetTransform().Position());
   ReturnToPool(object);
   gameBoard.tiles[blockIdx] = PieceRef(successor);
-  PlayMechanicSound(sound);
+  PlayBoardSound(sound);
   return successor;
 }
 
 void FlyToGoalPanel(GameBoard& gameBoard, GameObject& flying, double seconds) {
-  const int order = SortingOrderOf(flying);
-  SetSortingOrder(flying, kFlyingSortingOrder);
-  auto* hud = gameBoard.gameUi.Get();
-  GameObject* panel = hud ? hud->GoalGroup() : nullptr;
-  const glm::vec2 target =
-      panel ? panel->GetTransform().Position() : flying.GetTransform().Position();
-  gameBoard.GetWorld()
-      .Tweens()
-      .MoveWorld(flying, target, seconds)
-      .SetLink(gameBoard.LevelToken())
-      .OnComplete([object = PieceRef(flying), order] {
-        PlayMechanicSound(kArrivalSound);
-        auto* arrived = object.TryGet();
-        if (!arrived) return;
-        SetSortingOrder(*arrived, order);
-        ReturnToPool(*arrived);
-      });
+  gameBoard.FlyToGoalPanel(flying, seconds, [](GameObject&) { PlayBoardSound(kArrivalSound); });
 }
 
 bool IsSpreadableNeighbour(const GameBoard& gameBoard, const GameObject& neighbour) {
@@ -126,7 +100,7 @@ GameObject* FindSpreadTarget(const GameBoard& gameBoard, std::vector<GameObject*
   Palvenor::Core::ListShuffle::Shuffle(sources);
   for (GameObject* source : sources) {
     const auto* piece = source->GetComponent<Tile>();
-    for (const glm::ivec2 step : kSpreadOrder) {
+    for (const glm::ivec2 step : Palvenor::Game::Common::kNeighbours) {
       GameObject* neighbour = gameBoard.GetTile(piece->x + step.x, piece->y + step.y);
       if (neighbour && accepts(*neighbour)) return neighbour;
     }

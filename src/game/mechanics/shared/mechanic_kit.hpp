@@ -1,8 +1,9 @@
 #pragma once
 // The steps that many board mechanics share: taking an object from a pool and giving it back,
 // playing a mechanic's sound, counting and scoring a hit, and the family patterns built on them
-// (the layer chain, the spread, the two-state flip and the flight to the goal panel), each
-// written once here so that every family keeps only its own table and its own differences.
+// (the layer chain, the spread and the two-state flip), each written once here so that every
+// family keeps only its own table and its own differences. The flight to the goal panel is the
+// board's, shared with the collectables it collects at the bottom.
 
 #include <functional>
 #include <optional>
@@ -11,12 +12,14 @@
 
 #include <glm/vec2.hpp>
 
+#include "game/board/board_actions.hpp"
 #include "game/board/game_board.hpp"
 #include "game/board/pieces/special_block.hpp"
 
 namespace Assets::Trellowin::Common::Mechanics {
 
 using Palvenor::Engine::GameObject;
+using Palvenor::Game::Common::PlayBoardSound;
 using Palvenor::Game::Common::PoolRef;
 using Palvenor::Game::Common::SpecialBlockType;
 
@@ -26,8 +29,6 @@ void ReturnToPool(GameObject& object);
 GameObject* TakeFromPool(const PoolRef& pool, glm::vec2 position);
 void SetSortingOrder(GameObject& object, int order);
 int SortingOrderOf(const GameObject& object);
-// Plays the named effect sound once; nothing without a sound manager.
-void PlayMechanicSound(std::string_view name);
 // The board's score of a hit block, from the configuration.
 int BlockScore(const GameBoard& gameBoard);
 // The piece standing in the cell, read from the board's cell list; none for an empty cell.
@@ -47,9 +48,8 @@ GameObject* PeelLayer(GameBoard& gameBoard, SpecialBlock& hit, int blockIdx,
                       std::optional<SpecialBlockType> next, std::string_view sound,
                       const std::function<void(GameObject& successor)>& carry = {});
 
-// The flight to the goal panel: the object moves from where it is to the HUD's goal group in
-// the given time; on arrival "GoalDzinj" plays and the object goes back to its pool. The hit is
-// counted by the caller at once; nobody waits for the flight.
+// The board's flight to the goal panel (GameBoard::FlyToGoalPanel), with "GoalDzinj" on
+// arrival. The hit is counted by the caller at once; nobody waits for the flight.
 void FlyToGoalPanel(GameBoard& gameBoard, GameObject& flying, double seconds);
 
 // The spread: the sources are shuffled with the game's generator and visited in that order;
