@@ -58,7 +58,8 @@ def move_limit(number):
 
 
 def moves_used(row, limit):
-    """The share of its moves that a bot used over a level's games, lost games in full."""
+    """The share of its moves that a bot used over a level's games; a game lost for want of moves
+    used them all."""
     return row["moves"] / (row["games"] * limit)
 
 

@@ -31,8 +31,10 @@ class LimitTest(unittest.TestCase):
             with self.subTest(label):
                 self.assertEqual(smallest_limit(games, target), limit)
 
-    def test_lost_games_use_every_move(self):
-        self.assertAlmostEqual(moves_used(won_in(10, 20) + [LOST], 20), (10 + 20 + 20) / 60)
+    def test_a_game_that_goes_past_the_limit_uses_every_move(self):
+        blown_up = Game(won=False, moves=5, score=0, failed=False)  # a bomb gem went off
+        self.assertAlmostEqual(moves_used(won_in(10, 30) + [LOST, blown_up], 20),
+                               (10 + 20 + 20 + 5) / 80)
 
 
 class StarsTest(unittest.TestCase):

@@ -142,8 +142,9 @@ def smallest_limit(games, target):
 
 
 def moves_used(games, limit):
-    """The share of its moves that a bot uses under the limit, over all games, lost ones in full."""
-    return sum(min(g.moves, limit) if g.won else limit for g in games) / (limit * len(games))
+    """The share of its moves that a bot uses under the limit, over all games: a game that the open
+    trial won or lost past the limit would have used them all."""
+    return sum(min(g.moves, limit) for g in games) / (limit * len(games))
 
 
 def score_reached_by(scores, share):
