@@ -5,6 +5,8 @@
 #   bell, glass, wood, marimba, pluck, bass: pitch is a note name in D major, "D5", "F#6"...
 #   whoosh: pitch is the band of breath that sweeps, (from Hz, to Hz).
 # Each effect is then brought to the same loudness, so gains only balance events within a row.
+# A row "<Name>.2", "<Name>.3"... is a further take of the sound <Name>, which the game may play
+# in its place (the board climbs the takes of a match's pop with the cascade).
 #
 # Music is a dict: beats a minute, one chord a bar, and one seed a phrase of eight bars for the
 # melody (the same seed over the same chords plays the same tune).
@@ -44,8 +46,15 @@ RECIPES = {
                        ("pluck", 0.12, "D6", 0.8, 0.5), ("bell", 0.16, "F#6", 0.8, 0.35)],
     # Two pieces trade places: a short light breath.
     "woosh": [("whoosh", 0.0, (500, 2400), 0.22, 1.0)],
-    # A match is cleared: a crystal pops, a glass chime over a small wooden tick.
+    # A match is cleared: a crystal pops, a glass chime over a small wooden tick. Each step of a
+    # cascade plays the next take, a step up the scale, so a long cascade climbs an octave.
     "Trellowin": [("glass", 0.0, "D6", 0.28, 0.8), ("glass", 0.02, "A6", 0.22, 0.35), ("wood", 0.0, "A5", 0.04, 0.3)],
+    "Trellowin.2": [("glass", 0.0, "E6", 0.28, 0.8), ("glass", 0.02, "B6", 0.22, 0.35), ("wood", 0.0, "B5", 0.04, 0.3)],
+    "Trellowin.3": [("glass", 0.0, "F#6", 0.28, 0.8), ("glass", 0.02, "C#7", 0.22, 0.35), ("wood", 0.0, "C#6", 0.04, 0.3)],
+    "Trellowin.4": [("glass", 0.0, "A6", 0.28, 0.8), ("glass", 0.02, "E7", 0.22, 0.35), ("wood", 0.0, "E6", 0.04, 0.3)],
+    "Trellowin.5": [("glass", 0.0, "B6", 0.28, 0.8), ("glass", 0.02, "F#7", 0.22, 0.35), ("wood", 0.0, "F#6", 0.04, 0.3)],
+    "Trellowin.6": [("glass", 0.0, "D7", 0.3, 0.8), ("glass", 0.02, "A7", 0.24, 0.35), ("bell", 0.0, "D6", 0.4, 0.3),
+                    ("wood", 0.0, "A6", 0.04, 0.3)],
     # Pieces land on the ones below: a soft, low wooden knock.
     "CandyFalling": [("wood", 0.0, "D4", 0.12, 1.0), ("wood", 0.03, "A4", 0.08, 0.35)],
     # A special piece is made: glass shimmering upwards into a bell.

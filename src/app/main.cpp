@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include "app/device_overrides.hpp"
 #include "app/game_host.hpp"
+#include "game/core/translated_text.hpp"
 #include "platform/sdl/sdl_platform.hpp"
 
 using namespace Palvenor;
@@ -18,10 +20,17 @@ int main(int argc, char** argv) {
   std::string language;
   std::string size;
   cli.add_option("--save", saveFile, "the file that keeps your progress")->capture_default_str();
-  cli.add_option("--language", language, "the language of the game's texts: en, fr, de, ru, es");
+  cli.add_option(
+      "--language", language,
+      fmt::format("the language of the game's texts: {}", Game::TranslatedText::kTextLanguages));
   cli.add_option("--size", size, "the window's size, such as 540x960");
   cli.set_version_flag("--version", std::string("lumiradel ") + LUMIRADEL_VERSION);
   CLI11_PARSE(cli, argc, argv);
+
+  if (!language.empty() && !Game::TranslatedText::HasTextsIn(language)) {
+    std::fprintf(stderr, "lumiradel: no texts in \"%s\"; playing in English (the game has %s)\n",
+                 language.c_str(), std::string(Game::TranslatedText::kTextLanguages).c_str());
+  }
 
   Platform::WindowOptions window;
   if (!size.empty()) {
@@ -36,7 +45,9 @@ int main(int argc, char** argv) {
     App::HostOptions options;
     options.saveFile =
         saveFile.empty() ? App::GameHost::DefaultSaveFile() : std::filesystem::path(saveFile);
-    std::filesystem::create_directories(options.saveFile->parent_path());
+    // A save named without a folder is kept in the current one.
+    if (const auto folder = options.saveFile->parent_path(); !folder.empty())
+      std::filesystem::create_directories(folder);
     Platform::SdlPlatform platform(window);
     Engine::DeviceServices services = platform.Services();
     App::DeviceWithLanguage device(*services.device, language);

@@ -14,6 +14,7 @@
 #include "../engine/support/temp_folder.hpp"
 #include "app/headless_game.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/image.hpp"
 #include "game/menus/spin_wheel/spin_wheel_popup.hpp"
 #include "game/player/puzzle_match_manager.hpp"
 
@@ -210,6 +211,30 @@ TEST(DailyGiftApp, TheWheelSpinsFreeOnceADayThenForMoreCoinsEachTime) {
     held.Add(game.dailyBonus[1].type, game.dailyBonus[1].amount);
     day.CloseRewards();
     spin(day, 0);
+  }
+}
+
+// The counts turn back as the wheel turns, so a "1" never lies on its side, and the spin button
+// wears the grey of a control that does nothing now for as long as the wheel turns.
+TEST(DailyGiftApp, TheWheelsCountsStandUprightAndItsButtonIsGreyWhileItTurns) {
+  const Engine::Testing::TempFolder folder;
+  GiftDay day(WriteSave(folder), kFirstDay);
+  day.Tap("Collect");
+  day.CloseRewards();
+  ASSERT_TRUE(day.Tap("SpinWheel"));
+  auto* wheel = day.game.GetWorld().FindObjectOfType<Game::Popups::SpinWheelPopup>();
+  ASSERT_NE(wheel, nullptr);
+  const auto button = [&] {
+    return wheel->spinButton->GetComponent<Engine::Image>()->SpriteName();
+  };
+  EXPECT_EQ(button(), "Ui/ButtonGreen");
+  ASSERT_TRUE(day.Tap("Spin"));
+  constexpr int kLooks = 40;  // one every 0.1 s, until the wheel has stopped
+  for (int look = 0; look < kLooks; ++look) {
+    for (const auto& segment : wheel->Segments())
+      EXPECT_NEAR(segment->amountText->GetTransform().Rotation(), 0, 0.5f) << look;
+    EXPECT_EQ(button(), "Ui/ButtonGrey") << look;
+    day.Do("wait 0.1");
   }
 }
 

@@ -37,8 +37,9 @@ class JourneyPlayer {
  public:
   // `now` sets the device's clock; left out, the game starts at the real time.
   JourneyPlayer(const fs::path& save, std::vector<fs::path> folders, std::uint64_t seed = 7,
-                std::optional<std::chrono::system_clock::time_point> now = {})
-      : game_(Options(save, std::move(folders), seed, now)), random_(seed) {}
+                std::optional<std::chrono::system_clock::time_point> now = {},
+                Engine::ImageSize size = {540, 960})
+      : game_(Options(save, std::move(folders), seed, now, size)), random_(seed) {}
 
   Json Do(const std::string& line) {
     answer = Json::parse(game_.Execute(line));
@@ -170,12 +171,13 @@ class JourneyPlayer {
  private:
   static App::DriverOptions Options(const fs::path& save, std::vector<fs::path> folders,
                                     std::uint64_t seed,
-                                    std::optional<std::chrono::system_clock::time_point> now) {
+                                    std::optional<std::chrono::system_clock::time_point> now,
+                                    Engine::ImageSize size) {
     App::DriverOptions options;
     options.seed = seed;
     options.now = now;
     options.saveFile = save;
-    options.size = {540, 960};
+    options.size = size;
     folders.push_back(LUMIRADEL_JOURNEY_LEVELS_DIR);
     folders.push_back(LUMIRADEL_RESOURCES_DIR);
     options.resourceFolders = std::move(folders);

@@ -1,6 +1,7 @@
 // The level map and the reward popup in the real game on the headless driver: a menu-like scene
-// holding the map page, with the player's progress in the store. The pictures go to the test's
-// temporary folder, for a look by eye.
+// holding the map page, with the player's progress in the store, and the map on the menu's own
+// page as the game boots into it. The pictures go to the test's temporary folder, for a look by
+// eye.
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,13 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "../engine/support/temp_folder.hpp"
 #include "../game/support/level_states.hpp"
 #include "app/headless_game.hpp"
 #include "engine/core/services.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/render_system.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/core/base_scene.hpp"
 #include "game/core/popup.hpp"
@@ -28,6 +31,7 @@
 #include "game/menus/level_map.hpp"
 #include "game/play/popups/reward_popup.hpp"
 #include "game/player/puzzle_match_manager.hpp"
+#include "gift_claimed_today.hpp"
 
 namespace Palvenor::Testing {
 namespace {
@@ -351,6 +355,9 @@ TEST(RewardPopup, GrantsEveryPrizeOnceWhenHandedOverHoweverManyThereAre) {
   EXPECT_EQ(Stored("num_bonuses_1"), 1);
 
   auto answer = screen.Do("wait 5");
+  const auto& sounds = answer["sounds"];
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "GetCoins"), 2 + 3)
+      << "each coin line and each booster line is heard: " << sounds.dump();
   EXPECT_TRUE(popup->IsRevealed());
   EXPECT_EQ(popup->rewards.size(), 12u) << "three rows of four slots";
   int shown = 0;
@@ -428,6 +435,82 @@ TEST(RewardPopup, PicturesOfOneThreeAndEightPrizesInEveryLanguage) {
         if (std::string(language) == "en" || std::string(language) == "de")
           EXPECT_TRUE(screen.game.Shot(MapScreen::Picture(
               fmt::format("reward_popup_{}_{}_{}.png", count, language, size.height))));
+      }
+    }
+  }
+}
+
+// ---- The map on the menu's own page, opened from the tab bar as a player opens it
+
+// How far down the screen a picture's top and bottom lie, in pixels.
+struct Span {
+  float top = 0;
+  float bottom = 0;
+};
+
+Span OnScreen(World& world, const Component& picture) {
+  const auto* render = world.GetSystem<RenderSystem>();
+  const auto* canvas = picture.GetGameObject().GetComponentInParent<Canvas>();
+  const Affine2 toPixels = render->CanvasToPixels(*canvas);
+  const Rect rect = picture.GetTransform().WorldRect();
+  const float a = toPixels.Apply({rect.x, rect.y}).y;
+  const float b = toPixels.Apply({rect.x, rect.y + rect.height}).y;
+  return {std::min(a, b), std::max(a, b)};
+}
+
+TEST(LevelMapOnTheMenu, TheLevelsInViewAndTheirStarsStayClearOfTheTabBarOnEveryScreen) {
+  struct Case {
+    const char* name;
+    int nextLevel;
+    std::vector<int> whole;  // the levels the opened map must show whole, above the tab bar
+  };
+  const std::vector<Case> cases = {
+      {"at the bottom end, level 1 won with three stars", 2, {1, 2, 3}},
+      {"in the middle", 60, {59, 60, 61}},
+      {"at the top end, every level won", 121, {118, 119, 120}},
+  };
+  const std::vector<ImageSize> sizes = {
+      {540, 960}, {1080, 1920}, {1080, 2400}, {1536, 2048}, {360, 640}};
+  for (const auto& size : sizes) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", c.name, size.width, size.height));
+      Engine::Testing::TempFolder folder;
+      // A player whose tours are all taken, so the home screen lets the tab bar be tapped.
+      Json save = {{"AgreeWithPrivacyPolicy", 1},        {"BonusRush_FirstTime", 1},
+                   {"SeasonPass_Tutorial_Completed", 1}, {"RewardedAdTutorial_on_start_after", 1},
+                   {"next_level", c.nextLevel},          {"date_last_played", GiftClaimedToday()}};
+      for (int level = 1; level < c.nextLevel; ++level)
+        save[fmt::format("level_stars_{}", level)] = 3;
+      std::ofstream(folder.Path() / "save.json") << save.dump();
+      App::DriverOptions options;
+      options.resourceFolders = {LUMIRADEL_RESOURCES_DIR};
+      options.saveFile = folder.Path() / "save.json";
+      options.size = size;
+      App::HeadlessGame game(options);
+      auto answer = Json::parse(game.Execute("wait 3"));
+      auto tab = MapScreen::Named(answer, "MapTab");
+      ASSERT_FALSE(tab.is_null()) << answer["buttons"].dump();
+      game.Execute(fmt::format("tap {} {}", tab["x"].get<int>(), tab["y"].get<int>()));
+      answer = Json::parse(game.Execute("wait 2"));
+      EXPECT_TRUE(answer["errors"].empty()) << answer["errors"].dump();
+
+      auto& world = game.GetWorld();
+      const auto* bar = world.Find("TabBar");
+      ASSERT_NE(bar, nullptr);
+      const float barTop = OnScreen(world, *bar->GetComponent<Image>()).top;
+      const auto* list = world.FindObjectOfType<Game::LevelList>();
+      for (int level : c.whole) {
+        const auto& button = *list->buttons.at(static_cast<std::size_t>(level - 1));
+        std::vector<const Image*> pictures = {button.buttonImage.TryGet()};
+        for (const auto* star : {&button.star1, &button.star2, &button.star3})
+          if ((*star)->GetGameObject().ActiveInHierarchy()) pictures.push_back(star->TryGet());
+        EXPECT_EQ(pictures.size(), level < c.nextLevel ? 4u : 1u) << "level " << level;
+        for (const auto* picture : pictures) {
+          const Span span = OnScreen(world, *picture);
+          EXPECT_GE(span.top, 0) << "level " << level << " " << picture->GetGameObject().Name();
+          EXPECT_LE(span.bottom, barTop)
+              << "level " << level << " " << picture->GetGameObject().Name();
+        }
       }
     }
   }

@@ -15,6 +15,8 @@
 #include "app/headless_game.hpp"
 #include "engine/core/services.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/ui/selectable.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/base_scene.hpp"
 #include "game/menus/menu_scene.hpp"
@@ -41,7 +43,9 @@ constexpr int kLevel = 2;
 
 class PreLevelScreen {
  public:
-  explicit PreLevelScreen(const std::string& language) : game(Options(language)) {
+  // `changes` go over the save; a null removes its key.
+  explicit PreLevelScreen(const std::string& language, nlohmann::json changes = {})
+      : game(Options(language, std::move(changes))) {
     Do("wait 1.5");  // boot to the menu
   }
 
@@ -93,7 +97,7 @@ class PreLevelScreen {
   Engine::Testing::TempFolder folder;
 
  private:
-  App::DriverOptions Options(const std::string& language) {
+  App::DriverOptions Options(const std::string& language, nlohmann::json changes) {
     App::DriverOptions options;
     options.resourceFolders = {LUMIRADEL_RESOURCES_DIR};
     options.size = {810, 1440};
@@ -101,6 +105,7 @@ class PreLevelScreen {
     options.saveFile = folder.Path() / "pre_level.json";
     auto save = nlohmann::json::parse(kSave);
     save["date_last_played"] = GiftClaimedToday();
+    if (changes.is_object()) save.merge_patch(changes);
     std::ofstream(*options.saveFile) << save.dump();
     return options;
   }
@@ -209,6 +214,58 @@ TEST(PreLevelPlay, TheWinStreakTutorialsButtonIsReachableOnTheMapAndOverLevelPla
     answer = screen.Tap(answer, "Info", 1.0);
     EXPECT_EQ(answer["store"]["WinStreak_Tutorial_Completed"], 1);
   }
+}
+
+// The screen pixel at the centre of a control, reachable or not.
+glm::vec2 PixelOf(Engine::World& world, const Engine::GameObject& object) {
+  auto* control = object.GetComponentInChildren<Engine::Selectable>();
+  auto* canvas = object.GetComponentInParent<Engine::Canvas>();
+  auto* render = world.GetSystem<Engine::RenderSystem>();
+  if (!control || !canvas || !render) return {-1, -1};
+  return render->CanvasToPixels(*canvas).Apply(control->TapCentre());
+}
+
+// The bonuses' tutorial hands out a pack of each bonus and lifts their buttons above its cover
+// to show them: taps on them then pick nothing, and the level the player starts afterwards finds
+// every pack whole.
+TEST(PreLevelPlay, TheBonusesTheTutorialShowsAreNotPickedByATap) {
+  // The tutorial's first level, past the ColorBomb's, with no bonus in hand.
+  PreLevelScreen screen("en", {{"next_level", 16},
+                               {"Bonuses_Tutorial_Completed", nullptr},
+                               {"num_bonuses_0", 0},
+                               {"num_bonuses_2", 0}});
+  auto answer = screen.Tap(screen.Do("wait 1"), "Play", 1.0);
+  ASSERT_EQ(answer["popups"], nlohmann::json::array({"StartLevelPopup"}));
+  auto& world = screen.game.GetWorld();
+  auto* popup = world.FindObjectOfType<StartLevelPopup>();
+  ASSERT_NE(popup, nullptr);
+  // Both steps: the three buttons, then the colour bomb alone.
+  for (double at : {1.0, 6.0}) {
+    SCOPED_TRACE(at);
+    for (const auto& button : popup->bonusSelectionButtons) {
+      const glm::vec2 pixel = PixelOf(world, button->GetGameObject());
+      screen.Do(fmt::format("tap {} {}", static_cast<int>(pixel.x), static_cast<int>(pixel.y)));
+    }
+    screen.Do("wait 5");
+  }
+  answer = screen.Do("wait 0.5");
+  EXPECT_EQ(answer["store"]["Bonuses_Tutorial_Completed"], 1);
+  EXPECT_EQ(screen.App().bonusSelection, (std::array<bool, 3>{})) << "nothing picked";
+  answer = screen.Tap(answer, "Play", 6.0);
+  ASSERT_TRUE(Passes(answer, "gameplay"));
+  for (const char* key : {"num_bonuses_0", "num_bonuses_1", "num_bonuses_2"})
+    EXPECT_EQ(answer["store"][key], 3) << key << ": a pack whole after the level's start";
+}
+
+// The win streak's tutorial waits for the bonuses' to have run, whatever that one stored.
+TEST(PreLevelPlay, TheWinStreakTutorialFollowsTheBonusesTutorialWhateverItStored) {
+  PreLevelScreen screen(
+      "en", {{"Bonuses_Tutorial_Completed", 2}, {"WinStreak_Tutorial_Completed", nullptr}});
+  auto answer = screen.Tap(screen.Do("wait 1"), "Play", 1.0);
+  ASSERT_EQ(answer["popups"], nlohmann::json::array({"StartLevelPopup"}));
+  EXPECT_FALSE(HasButton(answer, "Play")) << "the tutorial's cover holds back the popup";
+  answer = screen.Tap(answer, "Info", 1.0);
+  EXPECT_EQ(answer["store"]["WinStreak_Tutorial_Completed"], 1);
 }
 
 }  // namespace

@@ -22,12 +22,14 @@
 #include "engine/input/event_system.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
 #include "game/core/tooltip.hpp"
 #include "game/menus/menu_scene.hpp"
 #include "game/menus/season_pass/season_pass_button.hpp"
 #include "game/menus/season_pass/season_pass_popup.hpp"
 #include "game/menus/season_pass/season_pass_rows.hpp"
 #include "game/meta/daily_bonus/daily_bonus_service.hpp"
+#include "game/meta/season_pass/season_pass_manager.hpp"
 #include "game/player/puzzle_match_manager.hpp"
 #include "saved_game.hpp"
 
@@ -255,15 +257,26 @@ TEST(SeasonPassScreen, TheHelpPopupClosesOnlyOnceItsFiveStepsAreShown) {
   game.OpenSeasonPass();
   game.Do("wait 1");
   ASSERT_TRUE(game.Tap("ProgressBar"));
+  // Each step is heard as it pops in.
+  int stepsHeard = 0;
+  const auto hear = [&] {
+    for (const auto& sound : game.answer["sounds"]) stepsHeard += sound == "SeasonPassStep";
+  };
   game.Do("wait 2.9");
+  hear();
   EXPECT_EQ(game.answer["popups"], json::array({"SeasonPassPopup", "SeasonPassHelpPopup"}));
   ASSERT_TRUE(game.Tap("Continue"));
+  hear();
   game.Do("wait 0.6");
+  hear();
   EXPECT_EQ(game.answer["popups"], json::array({"SeasonPassPopup", "SeasonPassHelpPopup"}));
   game.Do("wait 1");
+  hear();
+  EXPECT_EQ(stepsHeard, 5);
   ASSERT_TRUE(game.Tap("Continue"));
   game.Do("wait 1");
   EXPECT_EQ(game.answer["popups"], json::array({"SeasonPassPopup"}));
+  EXPECT_TRUE(game.answer["errors"].empty()) << game.answer["errors"].dump();
 }
 
 TEST(SeasonPassScreen, TheButtonWigglesOnlyWhilePrizesWait) {
@@ -280,6 +293,17 @@ TEST(SeasonPassScreen, TheButtonWigglesOnlyWhilePrizesWait) {
     EXPECT_EQ(button->IsWiggleScheduled(), stars > 0);
     EXPECT_EQ(button->notificationCounter->ActiveSelf(), stars > 0);
     EXPECT_EQ(button->claimButton->ActiveSelf(), stars > 0);
+    // One badge on the button, however many things it tells; the bar counts the step's stars.
+    int badges = 0;
+    for (const auto* image : button->GetGameObject().GetComponentsInChildren<Engine::Image>())
+      if (image->GetGameObject().ActiveInHierarchy() &&
+          (image->SpriteName() == "Ui/BadgeCount" || image->SpriteName() == "Season/ClaimMark"))
+        ++badges;
+    EXPECT_EQ(badges, stars > 0 ? 1 : 0);
+    const auto& pass = *Game::Common::SeasonPassManager::Instance;
+    EXPECT_EQ(button->progressLabel->GetText(),
+              fmt::format("{}/{}", pass.CurrentLevelProgress.Value(),
+                          pass.CurrentLevelProgressMax.Value()));
     float turned = 0;
     for (int step = 0; step < 60; ++step) {
       game.Do("wait 0.1");

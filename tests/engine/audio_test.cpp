@@ -54,7 +54,8 @@ struct SoundFolder {
 };
 
 struct Rig {
-  SoundFolder folder{"Button.wav", "Music.ogg", "Coins.wav"};
+  SoundFolder folder{"Button.wav",  "Music.ogg",   "Coins.wav",
+                     "Coins.2.wav", "Coins.3.ogg", "Coins.5.wav"};
   SilentAudio audio;
   World world{DeviceServices{.audio = &audio}};
   std::vector<std::string> heard;
@@ -125,4 +126,13 @@ TEST(Audio, AMissingSoundIsLoggedOnceAndPlaysNothing) {
   EXPECT_TRUE(rig.audio.playing.empty());
   EXPECT_TRUE(rig.heard.empty());
   EXPECT_EQ(source.ClipLength(), 0);
+}
+
+TEST(Audio, ATakeOfASoundIsItsOwnFileAndOneItLacksPlaysItsLast) {
+  Rig rig;
+  SoundBank& bank = SoundBank::Of(rig.world);
+  const std::pair<int, const char*> coins[] = {{0, "Coins"},   {1, "Coins.2"}, {2, "Coins.3"},
+                                               {3, "Coins.3"}, {9, "Coins.3"}, {-1, "Coins"}};
+  for (const auto& [take, name] : coins) EXPECT_EQ(bank.Take("Coins", take), name) << take;
+  EXPECT_EQ(bank.Take("Button", 4), "Button") << "a sound of one take";
 }

@@ -84,6 +84,19 @@ TEST(EventSystem, ControlsThatDoNotTakeInputOrLieUnderAnotherGetNoClick) {
          s.Area("Cover", {0, 0, 1080, 1920}).AddComponent<CanvasGroup>().blocksRaycasts = false;
        },
        1},
+      {"on a canvas of its own under a group that lets taps through",
+       [](OneButton& s) {
+         s.root->AddComponent<CanvasGroup>().blocksRaycasts = false;
+         s.object.AddComponent<Canvas>().overrideSorting = true;
+       },
+       0},
+      {"on a canvas of its own whose group ignores its parents'",
+       [](OneButton& s) {
+         s.root->AddComponent<CanvasGroup>().blocksRaycasts = false;
+         s.object.AddComponent<Canvas>().overrideSorting = true;
+         s.object.AddComponent<CanvasGroup>().ignoreParentGroups = true;
+       },
+       1},
       {"a cover that is not a raycast target",
        [](OneButton& s) {
          s.Area("Cover", {0, 0, 1080, 1920}).GetComponent<Box>()->raycastTarget = false;

@@ -143,5 +143,12 @@ TEST(ScrollRect, CenteringOnAnItemStopsAtTheEnds) {
     auto& item = list.Area("Level", {140, kViewTop + c.itemTop, 800, 200}, list.content);
     list.scroll->CenterOn(item);
     EXPECT_FLOAT_EQ(list.Top(), c.contentTop) << c.itemTop;
+    // A row scrolled to a place below the view's top stops at the same ends.
+    list.scroll->ScrollTo(item, 600);
+    EXPECT_FLOAT_EQ(list.Top(), c.contentTop) << c.itemTop << ", 600 below the top";
+    list.scroll->ScrollTo(item, 300);
+    const float belowTop =
+        std::clamp(kViewTop - (c.itemTop + 100 - 300), kViewTop - 1800, kViewTop);
+    EXPECT_FLOAT_EQ(list.Top(), belowTop) << c.itemTop << ", 300 below the top";
   }
 }

@@ -69,6 +69,7 @@ TEST(SoundLength, ReadsWavAndOggHeadersAndRejectsDamage) {
 TEST(SilentAudio, VoicesEndAfterTheirLengthAndStaleIdsAreHarmless) {
   Testing::TempDir dir;
   Testing::WriteWav(dir / "pop.wav", 8000, 1, 0.5);
+  Testing::WriteWav(dir / "pop.2.wav", 8000, 1, 0.5);
   double now = 100;
   SilentAudio audio([&] { return now; });
   audio.KeepPlayedNames();
@@ -92,7 +93,11 @@ TEST(SilentAudio, VoicesEndAfterTheirLengthAndStaleIdsAreHarmless) {
   EXPECT_FALSE(audio.IsPlaying(looped));
   EXPECT_FALSE(audio.IsPlaying(Engine::kNoVoice));
   EXPECT_EQ(audio.Play(99, 1, false), Engine::kNoVoice);
-  EXPECT_EQ(audio.Played(), (std::vector<std::string>{"pop", "pop", "pop"}));
+  const auto take = audio.LoadSound(dir / "pop.2.wav");
+  ASSERT_TRUE(take);
+  audio.Play(*take, 1, false);
+  EXPECT_EQ(audio.Played(), (std::vector<std::string>{"pop", "pop", "pop", "pop"}))
+      << "a take is heard by its sound's name";
 }
 
 class SdlAudioTest : public ::testing::Test {

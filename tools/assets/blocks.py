@@ -35,6 +35,11 @@ def shade_defs(name, top, bottom):
 
 # --- Cell elements ---------------------------------------------------------------------------------
 
+# Honey's outline: a slab that runs down in drips.
+HONEY_DRIPS = ("M-53 -36Q-53 -53 -36 -53H36Q53 -53 53 -36V10Q53 20 46 20Q40 20 40 8V0Q40 -6 34 -6Q28 -6 28 2V30"
+               "Q28 40 20 40Q12 40 12 30V6Q12 -2 4 -2Q-4 -2 -4 8V44Q-4 53 -14 53Q-24 53 -24 44V10Q-24 2 -32 2"
+               "Q-40 2 -40 12V24Q-40 32 -46 32Q-53 32 -53 24Z")
+
 def ice(layers, tint="#c9f1ff", rim="#f2fcff", poisoned=False):
     """A pane of ice over the gem: the gem's colour shows through. Two layers are a thicker,
     frostier pane with a second rim; one layer is thin and cracked."""
@@ -52,11 +57,37 @@ def ice(layers, tint="#c9f1ff", rim="#f2fcff", poisoned=False):
     return cell_document(out)
 
 
+def pane_icon(layers, light, deep, edge, rim="#f2fcff", poisoned=False):
+    """A pane's goal icon. On the board a pane lets the gem under it show through; on a cream
+    panel that would leave it barely there, so its icon is the pane as it reads over a gem: solid,
+    in its saturated colour, and outlined in a dark tone of it."""
+    defs = shade_defs("pane", light, deep)
+    out = box(-50, -50, 100, 100, 16, f'fill="url(#pane)" stroke="{edge}" stroke-width="7"')
+    out += box(-44, -44, 88, 88, 11, f'fill="none" stroke="{rim}" stroke-width="4"')
+    out += '<path d="M-40 6L6-40H24L-40 24ZM12 40L40 12V24L24 40Z" fill="#fff" opacity=".6"/>'
+    if layers == 2:
+        out += box(-36, -36, 72, 72, 8, f'fill="none" stroke="{rim}" stroke-width="3" stroke-opacity=".8"')
+        out += "".join(sparkle(x, y, 7) for x, y in ((-34, -34), (34, -32), (32, 34)))
+    else:
+        out += f'<path d="M-46 -12L-22 -4L-8 -26M-22 -4L-14 20L18 30L46 22M18 30L12 46" fill="none" stroke="{rim}" stroke-width="2.5" stroke-opacity=".9"/>'
+    if poisoned:
+        out += "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#7a2fb8" stroke="#3d0f6e" stroke-width="2"/>'
+                       for x, y, r in ((-28, 28, 8), (-12, 38, 5), (30, -28, 6), (38, -12, 4)))
+    return cell_document(out, defs)
+
+
+def honey_icon():
+    """Honey's goal icon: the same drips, poured thick and outlined."""
+    defs = shade_defs("honey", "#ffd65a", "#e08a00")
+    out = f'<path d="{HONEY_DRIPS}" fill="url(#honey)" stroke="#6b3400" stroke-width="6"/>'
+    out += '<path d="M-42 -42H10" stroke="#fff6c2" stroke-width="6" stroke-linecap="round" opacity=".9"/>'
+    return cell_document(out, defs)
+
+
 def honey():
     """Amber honey poured over the cell, running down in drips."""
     defs = shade_defs("honey", "#ffd65a", "#e08a00")
-    drips = "M-53 -36Q-53 -53 -36 -53H36Q53 -53 53 -36V10Q53 20 46 20Q40 20 40 8V0Q40 -6 34 -6Q28 -6 28 2V30Q28 40 20 40Q12 40 12 30V6Q12 -2 4 -2Q-4 -2 -4 8V44Q-4 53 -14 53Q-24 53 -24 44V10Q-24 2 -32 2Q-40 2 -40 12V24Q-40 32 -46 32Q-53 32 -53 24Z"
-    out = f'<path d="{drips}" fill="url(#honey)" fill-opacity=".55" stroke="#a85a00" stroke-width="3"/>'
+    out = f'<path d="{HONEY_DRIPS}" fill="url(#honey)" fill-opacity=".55" stroke="#a85a00" stroke-width="3"/>'
     out += '<path d="M-42 -42H10" stroke="#fff6c2" stroke-width="6" stroke-linecap="round" opacity=".8"/>'
     return cell_document(out, defs)
 
@@ -76,7 +107,8 @@ def syrup(layers):
 def rainbow_tile(layers):
     """A tile of rainbow light under the gem, one ring of colours a layer."""
     order = ("Red", "Orange", "Yellow", "Green", "Blue", "Purple")
-    out = box(-54, -54, 108, 108, 18, 'fill="#2a1f66" stroke="#fff3b0" stroke-width="3"')
+    out = box(-53, -53, 106, 106, 19, f'fill="none" stroke="{INK}" stroke-width="5"')
+    out += box(-52, -52, 104, 104, 17, 'fill="#2a1f66" stroke="#fff3b0" stroke-width="3"')
     for ring in range(layers):
         inset = 6 + ring * 12
         side = 108 - 2 * inset
@@ -117,7 +149,8 @@ def chocolate():
 
 def lily(active):
     """A lily pad on a ring of water; open, a pink flower blooms on it."""
-    out = '<circle r="52" fill="#1b5f9e" fill-opacity=".55" stroke="#8fd8ff" stroke-width="3"/>'
+    out = f'<circle r="52" fill="none" stroke="{INK}" stroke-width="6"/>'
+    out += '<circle r="51" fill="#1b5f9e" fill-opacity=".55" stroke="#8fd8ff" stroke-width="3"/>'
     out += '<path d="M0 0L46 -10A47 47 0 1 1 38 -28Z" fill="#2ea84a" stroke="#0c5a22" stroke-width="4"/>'
     out += '<path d="M0 0L-30 18M0 0L-8 -38M0 0L24 34" stroke="#7fe07a" stroke-width="3" stroke-linecap="round"/>'
     if active:
@@ -277,8 +310,13 @@ def generator_item():
 
 
 def sprites():
-    """Every element and block sprite by name; a goal's icon is the same picture."""
+    """Every element and block sprite by name. A goal's icon is the same picture, but for the
+    panes drawn over a gem, whose icons (...Goal) are solid."""
     out = {
+        "Game/IceGoal": pane_icon(1, "#a8e8ff", "#45b4ee", "#17508f"),
+        "Game/Ice2Goal": pane_icon(2, "#8fdcff", "#2f9be0", "#123f7a"),
+        "Game/PoisonedIceGoal": pane_icon(1, "#d2ff84", "#7ccf2c", "#2b5e0c", rim="#f0ffd0", poisoned=True),
+        "Game/HoneyGoal": honey_icon(),
         "Game/Ice": ice(1), "Game/Ice2": ice(2),
         "Game/PoisonedIce": ice(1, tint="#b8ff6a", rim="#e6ffc2", poisoned=True),
         "Game/Honey": honey(), "Game/Syrup1": syrup(1), "Game/Syrup2": syrup(2),

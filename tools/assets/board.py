@@ -4,11 +4,10 @@ selection ring, hint glow and conveyor belt (Board/...) and the effects (Fx/...)
 Every piece and cell is one cell square, CELL units across, drawn around its centre. The light
 comes from the upper left; the board is dark, so each gem carries a faint halo of its own colour.
     python3 tools/assets/board.py OUT_DIR          writes each sprite to OUT_DIR for a look
-    python3 tools/assets/board.py --sheet OUT.png  renders every sprite, and a board assembled the
-                                                   way the game assembles it, on one sheet
+
+board_sheet.py puts these sprites and those of the other board generators on one sheet.
 """
 import math
-import pathlib
 import random
 import sys
 
@@ -424,9 +423,5 @@ def sprites():
 
 
 if __name__ == "__main__":
-    if sys.argv[1:2] == ["--sheet"]:
-        import board_sheet
-        board_sheet.render(sprites(), pathlib.Path(sys.argv[2]), *sys.argv[3:4])
-    else:
-        from kit import write_sprites  # noqa: E402
-        write_sprites(sprites(), sys.argv[1])
+    from kit import write_sprites  # noqa: E402
+    write_sprites(sprites(), sys.argv[1])

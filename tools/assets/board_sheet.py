@@ -3,20 +3,25 @@ gems and scarabs among them), the cell elements over and under gems, the blocks,
 a cream card, and a board assembled the way the game assembles it (frame layers, cells, a conveyor
 loop and an open belt, pieces, elements and blocks, the selection ring and the hint glow).
 
-    python3 tools/assets/board.py --sheet OUT.png [WIDTH]
+It stands above the generators whose sprites it gathers; none of them imports it.
+
+    python3 tools/assets/board_sheet.py OUT.png [WIDTH]
 """
+import pathlib
 import random
 import subprocess
+import sys
 
-import atlas
-import big_blocks
-import blocks
-import board
-import collectables
-import gems_extra
-import generators
-import linked_art
-from kit import box, document
+sys.dont_write_bytecode = True  # keeps the source tree free of caches
+import atlas  # noqa: E402
+import big_blocks  # noqa: E402
+import blocks  # noqa: E402
+import board  # noqa: E402
+import collectables  # noqa: E402
+import gems_extra  # noqa: E402
+import generators  # noqa: E402
+import linked_art  # noqa: E402
+from kit import box, document  # noqa: E402
 
 WIDTH = 1240
 GAP = 12
@@ -250,13 +255,13 @@ def big_block_row(sheet, top):
     return y + size + 2 * GAP
 
 
-def render(sources, png, width=None):
+def render(png, width=None):
     drawn_blocks = blocks.sprites()
     drawn_generators = generators.sprites()
     drawn_linked = linked_art.sprites()
     drawn_big = big_blocks.sprites()
     drawn_collectables = collectables.sprites()
-    sources = {**sources, **drawn_blocks, **gems_extra.sprites(), **drawn_generators, **drawn_linked, **drawn_big, **drawn_collectables}
+    sources = {**board.sprites(), **drawn_blocks, **gems_extra.sprites(), **drawn_generators, **drawn_linked, **drawn_big, **drawn_collectables}
     sheet = Sheet(sources)
     names = sorted(sources)
     game = [n for n in names if n.startswith("Game/") and n not in drawn_blocks and n not in drawn_generators and n not in drawn_linked and n not in drawn_big and n not in drawn_collectables]
@@ -309,3 +314,7 @@ def render(sources, png, width=None):
     svg = document(WIDTH, y, box(0, 0, WIDTH, y, 0, f'fill="{BG}"') + "".join(sheet.body))
     command = ["rsvg-convert", "-f", "png", "-o", str(png)] + (["-w", str(width)] if width else [])
     subprocess.run(command, input=svg.encode(), check=True)
+
+
+if __name__ == "__main__":
+    render(pathlib.Path(sys.argv[1]), *sys.argv[2:3])

@@ -33,6 +33,7 @@ import collectables  # noqa: E402
 import compile as level_compiler  # noqa: E402
 import dusk  # noqa: E402
 import garden  # noqa: E402
+import garden_scenes  # noqa: E402
 import gems_extra  # noqa: E402
 import generators  # noqa: E402
 import home  # noqa: E402
@@ -47,7 +48,7 @@ import season_art  # noqa: E402
 import synth  # noqa: E402
 import tutorial_art  # noqa: E402
 
-GENERATORS = (kit, dusk, board, blocks, gems_extra, generators, play_ui, home, bonus_art, garden, linked_art, big_blocks, collectables, season_art, rush_art, meta_daily, tutorial_art, meta_tour_art)  # each has sprites() -> {name: svg text}
+GENERATORS = (kit, dusk, board, blocks, gems_extra, generators, play_ui, home, bonus_art, garden, garden_scenes, linked_art, big_blocks, collectables, season_art, rush_art, meta_daily, tutorial_art, meta_tour_art)  # each has sprites() -> {name: svg text}
 CACHE_FILE = ".build-cache.json"
 FONT_NAME = "Comfortaa-Bold.ttf"
 FONT_FALLBACK = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"

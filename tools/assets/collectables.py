@@ -100,9 +100,12 @@ def prism_orb(layers):
     out = ""
     for i, colour in enumerate(RAINBOW):
         out += at(0, 0, f'<path d="M0 0L0 -30A30 30 0 0 1 26 -15Z" fill="{GEMS[colour][1]}"/>', turn=i * 60)
-    out += '<circle r="30" fill="#fff" fill-opacity=".25" stroke="#fff3b0" stroke-width="4"/>'
+    out += f'<circle r="30" fill="#fff" fill-opacity=".25" stroke="{INK}" stroke-width="9"/>'
+    out += '<circle r="30" fill="none" stroke="#fff3b0" stroke-width="4"/>'
+    # Each ring of glass wears a dark line, as the orb does, to stand out on light panels.
     for i in range(layers - 1):
         r = 38 + i * 8
+        out += poly(ngon(8, r, -90 + 22.5), f'fill="none" stroke="{INK}" stroke-width="9"')
         out += poly(ngon(8, r, -90 + 22.5), f'fill="none" stroke="{mix("#c4ecff", "#ffffff", i * .4)}" stroke-width="5"')
     out += sparkle(-14, -14, 10)
     return cell_document(out + pips(layers, y=46))
@@ -132,7 +135,7 @@ def drop(colour=None):
     if colour is None:
         defs = '<linearGradient id="sheen6" x2="1" y2="1">' + "".join(
             f'<stop offset="{i / 5:g}" stop-color="{GEMS[c][1]}"/>' for i, c in enumerate(RAINBOW)) + '</linearGradient>'
-        out = f'<path d="{DROP}" fill="#e6ecf6" fill-opacity=".55" stroke="#8c96b3" stroke-width="4"/>'
+        out = f'<path d="{DROP}" fill="#e6ecf6" fill-opacity=".55" stroke="#4a5680" stroke-width="5"/>'
         out += f'<path d="{DROP}" fill="url(#sheen6)" opacity=".35" transform="scale(.7) translate(0,10)"/>'
     else:
         dark, body, light, outline = GEMS[colour]

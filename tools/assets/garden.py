@@ -1,98 +1,13 @@
-"""Draws the level map's garden (Map/...) and the prize pictures of the reward popup (Ui/Prize...).
-
-The garden is one tile that repeats down the map without a seam: every shape that crosses its top
-or bottom edge is drawn again one tile away, so the edges match. The path's stepping stones and
-the level buttons lie over it, placed by the game.
+"""Draws the level map's path and buttons (Map/...) and the prize pictures of the reward popup
+(Ui/Prize...). The scenes the path climbs through are garden_scenes.py's; the game places the
+stepping stones and the level buttons over them.
     python3 tools/assets/garden.py OUT_DIR   writes each sprite to OUT_DIR for a look in a viewer.
 """
 import math
-import random
 import sys
 
 import kit
-from kit import COLOURS, GOLD, GOLD_DARK, at, document, faceted, mix, poly, ramp, sparkle, star_points
-
-TILE_W, TILE_H = 1080, 1320
-GROUND, GROUND_LIGHT, GROUND_DEEP = "#2b1b63", "#3f2a86", "#1c1045"
-
-
-def wrapped(y, reach, body_at):
-    """A shape at y, and again a tile above or below when it reaches over an edge."""
-    out = body_at(y)
-    if y - reach < 0:
-        out += body_at(y + TILE_H)
-    if y + reach > TILE_H:
-        out += body_at(y - TILE_H)
-    return out
-
-
-def bush(rng, x, y, size):
-    leaves = ("#1f5a5e", "#2d7a70", "#3f9a7c")
-    out = f'<ellipse cx="0" cy="{size * .35:.0f}" rx="{size * 1.1:.0f}" ry="{size * .35:.0f}" fill="{GROUND_DEEP}" opacity=".6"/>'
-    for i in range(7):
-        a = math.radians(200 + i * 20)
-        r = size * rng.uniform(.45, .7)
-        out += (f'<circle cx="{math.cos(a) * size * .6:.0f}" cy="{math.sin(a) * size * .45 + size * .1:.0f}" r="{r:.0f}" '
-                f'fill="{leaves[i % 3]}" stroke="#123a40" stroke-width="3"/>')
-    out += f'<circle cx="{-size * .25:.0f}" cy="{-size * .3:.0f}" r="{size * .28:.0f}" fill="#6fd0a0" opacity=".35"/>'
-    for _ in range(4):  # blossoms in the garden's pink and gold
-        fx, fy = rng.uniform(-.8, .8) * size, rng.uniform(-.55, .2) * size
-        colour = rng.choice(("#ff7fb8", "#ffc93c", "#c9a0ff"))
-        out += (f'<g transform="translate({fx:.0f},{fy:.0f})">'
-                + "".join(f'<circle cx="{math.cos(k * 1.2566) * 7:.1f}" cy="{math.sin(k * 1.2566) * 7:.1f}" r="6" fill="{colour}"/>'
-                          for k in range(5))
-                + '<circle r="4" fill="#fff6c2"/></g>')
-    return at(x, y, out)
-
-
-def crystals(x, y, scale):
-    stones = ""
-    for dx, s, turn in ((-38, .7, -16), (38, .75, 18), (0, 1, 0)):
-        stones += at(dx, 0, faceted(*kit.CRYSTAL_COLOURS, kit.CRYSTAL), s, turn)
-    glow = '<ellipse cx="0" cy="30" rx="110" ry="34" fill="#3fe0e6" opacity=".18" filter="url(#blur)"/>'
-    return at(x, y, glow + stones, scale)
-
-
-def tuft(x, y, colour="#4c3a9a"):
-    return at(x, y, f'<path d="M-12 0Q-10-18-16-26M0 0Q0-22 2-34M12 0Q10-18 18-24" fill="none" stroke="{colour}" '
-                    'stroke-width="5" stroke-linecap="round"/>')
-
-
-def firefly(x, y, size):
-    return (f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{size * 3:.0f}" fill="#ffe27a" opacity=".22" filter="url(#soft)"/>'
-            f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{size:.1f}" fill="#fff6c2"/>')
-
-
-def garden():
-    rng = random.Random(11)
-    body = f'<rect width="{TILE_W}" height="{TILE_H}" fill="{GROUND}"/>'
-    for _ in range(9):  # soft lighter meadows and darker hollows
-        x, y, rx = rng.uniform(0, TILE_W), rng.uniform(0, TILE_H), rng.uniform(160, 320)
-        colour = rng.choice((GROUND_LIGHT, GROUND_DEEP))
-        body += wrapped(y, rx * .6, lambda yy: f'<ellipse cx="{x:.0f}" cy="{yy:.0f}" rx="{rx:.0f}" ry="{rx * .55:.0f}" '
-                                                f'fill="{colour}" opacity=".55" filter="url(#blur)"/>')
-    for _ in range(26):
-        x, y = rng.uniform(20, TILE_W - 20), rng.uniform(0, TILE_H)
-        colour = rng.choice(("#4c3a9a", "#3a6e8a"))
-        body += wrapped(y, 40, lambda yy: tuft(x, yy, colour))
-    # The scenery keeps to the sides, clear of the path in the middle.
-    things = [(60 + rng.uniform(-20, 40), y) for y in (120, 560, 1000)] + \
-             [(TILE_W - 60 - rng.uniform(-20, 40), y) for y in (340, 780, 1220)]
-    # A shape drawn twice across an edge must come out the same twice: each draws from its own seed.
-    for i, (x, y) in enumerate(things):
-        size, seed = rng.uniform(.9, 1.15), rng.random()
-        if i % 2 == 0:
-            body += wrapped(y, 140, lambda yy: crystals(x, yy, size))
-        else:
-            body += wrapped(y, 90, lambda yy: bush(random.Random(seed), x, yy, size * 78))
-    for x, y in ((150, 300), (TILE_W - 150, 120), (170, 820), (TILE_W - 170, 1020), (120, 1180), (TILE_W - 120, 620)):
-        size, seed = rng.uniform(48, 60), rng.random()
-        body += wrapped(y, 90, lambda yy: bush(random.Random(seed), x, yy, size))
-    for _ in range(22):
-        x, y = rng.uniform(10, TILE_W - 10), rng.uniform(0, TILE_H)
-        size = rng.uniform(2.5, 4.5)
-        body += wrapped(y, 20, lambda yy: firefly(x, yy, size))
-    return document(TILE_W, TILE_H, body)
+from kit import COLOURS, GOLD, at, document, faceted, poly, ramp, sparkle, star_points
 
 
 def stone():
@@ -162,7 +77,6 @@ def level_button(colours):
 
 def sprites():
     out = {
-        "Map/Garden": garden(),
         "Map/Stone": stone(),
         "Map/Lock": lock(),
         "Map/LevelCurrent": level_button(COLOURS["Green"]),

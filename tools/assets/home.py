@@ -180,15 +180,6 @@ def switch(icon, on):
     return round_button(colours, 150, icon("#fff", colours[2]) + ("" if on else slash()))
 
 
-def gift():
-    out = box(-38, -8, 76, 52, 8, f'fill="url(#red)" {OUTLINE}')
-    out += box(-44, -26, 88, 24, 8, f'fill="url(#red)" {OUTLINE}')
-    out += box(-8, -26, 16, 70, 3, f'fill="url(#gold)" stroke="{INK}" stroke-width="4"')
-    out += (f'<path d="M0-26C-30-58-46-30-12-26M0-26C30-58 46-30 12-26" fill="#ffc93c" {OUTLINE}/>'
-            '<path d="M-32-20h24" stroke="#fff" stroke-width="5" stroke-linecap="round" opacity=".6"/>')
-    return document(110, 110, out, ramp("red", "#ff7f9a", "#e8265a"), view_box="-55 -60 110 110")
-
-
 def wheel():
     colours = ("#ff5c9a", "#ffc93c", "#2b8cff", "#25c95f", "#b04dff", "#ff8a1f", "#3fe0e6", "#ff2e56")
     out = f'<circle r="46" fill="{INK}"/>'
@@ -252,7 +243,7 @@ def sprites():
     out["Home/Settings"] = round_button(COLOURS["Purple"], 130, at(0, 0, gear(), 1.05))
     out["Home/SoundOn"], out["Home/SoundOff"] = switch(speaker, True), switch(speaker, False)
     out["Home/MusicOn"], out["Home/MusicOff"] = switch(note, True), switch(note, False)
-    out["Home/Gift"], out["Home/Wheel"], out["Home/Crown"] = gift(), wheel(), crown()
+    out["Home/Wheel"], out["Home/Crown"] = wheel(), crown()
     out["Home/Rush"], out["Home/House"], out["Home/Map"] = rush(), house(), map_icon()
     out["Home/Heart"] = heart()
     return out

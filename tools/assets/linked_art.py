@@ -111,6 +111,7 @@ def flagstone(free):
         defs += radial("warm", GOLD, ((0, .5), (.6, .25), (1, 0)))
         out += '<circle r="56" fill="url(#warm)"/>'
     out += box(-48, -44, 96, 94, 20, f'fill="{SAND_DARK if free else FLAG_DARK}"')
+    out += box(-50, -50, 100, 100, 22, f'fill="none" stroke="{INK}" stroke-width="4"')
     out += box(-48, -48, 96, 92, 20, f'fill="url(#flag)" stroke="{rim}" stroke-width="5"')
     out += f'<path d="M-36 -36H10" stroke="#fff" stroke-width="5" stroke-linecap="round" opacity="{.8 if free else .4}"/>'
     for x, y, r in ((-24, 20, 7), (26, -18, 5), (20, 26, 4)):

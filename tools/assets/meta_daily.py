@@ -1,12 +1,13 @@
 """Draws the daily gift's and the lucky wheel's art (Daily/..., Wheel/...): the gift emblem, the
-day cards and their golden "reached" glow, a coin pile for each coin tier, the lives heart and the
-swap arrows, and the wheel's eight-colour disc, gold rim with bulbs, hub and pointer. Lit from the
-upper left like the kit.
+day cards and their golden "reached" glow, a heap of the game's gold coin for each coin tier, the
+lives heart and the swap arrows, and the wheel's eight-colour disc, gold rim with bulbs, hub and
+pointer. Lit from the upper left like the kit.
     python3 tools/assets/meta_daily.py OUT_DIR   writes each sprite to OUT_DIR for a look in a viewer.
 """
 import math
 import sys
 
+import kit
 from kit import GOLD_DARK, INK, at, box, document, ramp, sparkle
 
 OUTLINE = f'stroke="{INK}" stroke-width="6" stroke-linejoin="round" stroke-linecap="round"'
@@ -52,28 +53,30 @@ def reached(size=120, r=30):
     return document(size, size, body, wash, border=(r + 10, r + 10, r + 10, r + 10))
 
 
-def coin(x, y, r=22):
-    out = f'<ellipse cx="{x}" cy="{y + 5}" rx="{r}" ry="{r * .42:.1f}" fill="#b86a00" {OUTLINE}/>'
-    out += f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * .42:.1f}" fill="url(#gold)" stroke="{INK}" stroke-width="4"/>'
-    out += f'<ellipse cx="{x}" cy="{y}" rx="{r * .62:.1f}" ry="{r * .24:.1f}" fill="none" stroke="#c27a00" stroke-width="2.5"/>'
-    return out
+# The coin of the HUD and the reward popups, from the kit, so a prize is paid in the coin the
+# player counts. Each tier is a heap of it, rows from the back, and a bigger prize is a bigger heap.
+COIN = kit.coin().split("<defs>", 1)[1].split("</defs>", 1)[1].rsplit("</svg>", 1)[0]
+HEAPS = (  # per tier: the coins' scale and the number of coins in each row, from the top
+    (.95, (1,)), (.9, (2,)), (.88, (1, 2)), (.82, (2, 3)), (.8, (1, 2, 3)), (.72, (1, 2, 3, 4)))
+COIN_RADIUS = 30  # the kit coin's, at scale 1
+FOOT = 40  # where the heap's front row stands, below the sprite's middle
 
 
 def coins(tier):
-    """A pile that grows with the tier: one stack for the first, a heap with a sparkle for the sixth."""
-    stacks = [(0, 3), (-16, 3), (16, 4), (-30, 2), (30, 3), (0, 6), (-44, 1), (44, 2)]
-    used = stacks[:min(len(stacks), tier + 1)]
-    heights = [h + tier // 2 for _, h in used]
-    order = sorted(range(len(used)), key=lambda i: -heights[i])
-    out = f'<ellipse cx="0" cy="48" rx="{30 + 8 * tier}" ry="9" fill="{INK}" opacity=".25"/>'
-    for i in order:
-        x, _ = used[i]
-        for level in range(heights[i]):
-            out += coin(x, 36 - level * 10)
+    """The tier's heap of gold coins, from one coin for the first to a pyramid of ten for the sixth."""
+    scale, rows = HEAPS[tier]
+    r = COIN_RADIUS * scale
+    step_x, step_y = r * 1.1, r * .85
+    width = (max(rows) - 1) * step_x + 2 * r
+    out = f'<ellipse cx="0" cy="{FOOT + 8}" rx="{width * .5:.0f}" ry="8" fill="{INK}" opacity=".25"/>'
+    for depth, count in enumerate(rows):
+        y = FOOT - r - (len(rows) - 1 - depth) * step_y
+        for k in range(count):
+            out += at((k - (count - 1) / 2) * step_x, y, COIN, scale)
     if tier >= 3:
-        out += sparkle(-26, -34, 9, "#fff") + sparkle(30, -18, 6, "#fff7c0")
-    scale = min(1.0, 110 / (66 + 20 * tier)) if tier > 2 else 1.0
-    return document(118, 118, at(0, 0, out, scale), view_box="-59 -59 118 118")
+        out += sparkle(-width * .42, max(-48, FOOT - 2 * r - len(rows) * step_y * .7), 9, "#fff")
+        out += sparkle(width * .45, FOOT - r * 2.2, 7, "#fff7c0")
+    return document(118, 118, out, view_box="-59 -59 118 118")
 
 
 def lives():

@@ -5,7 +5,8 @@
 `test_sound_levels` (the `sound_levels` test) checks every file against the same rules: none is
 silent, none clips (its peak stays under -1 dBFS), each is as loud as its family's target (effects
 by their loudest 50 ms, the music by its whole loop), and the music's loop runs from its last
-frame into its first without a jump in level or in slope.
+frame into its first without a jump in level or in slope, and from its last moment into its first
+at the level it keeps everywhere else, so that nobody hears it end and begin again.
 """
 import array
 import math
@@ -21,6 +22,10 @@ SILENT_DB = -40.0  # a sound whose peak stays under this is heard by nobody
 LOUDNESS_BAND_DB = 1.0  # how far a sound may stray from its family's target
 SEAM_LIMIT = 1.5  # the seam's step against the largest step near it; more clicks
 SEAM_AROUND = 441  # frames, 10 ms, on each side of the seam
+JOIN_SECONDS = 0.25  # the moments on either side of the join whose loudness is compared
+JOIN_DIP_DB = 12.0  # how far either moment may fall under the loop's loudness; more, it fades
+JOIN_STEP_DB = 1.0  # how much more the level may change at the join than between any two moments
+FLOOR_DB = -120.0  # digital silence, so that levels can be subtracted
 
 FAMILIES = {"effect": synth.EFFECT_LOUDNESS, "music": synth.MUSIC_LOUDNESS}
 
@@ -54,6 +59,20 @@ def seam(track, around=SEAM_AROUND):
     return abs(steps[at]) / step_near, max(abs(bends[at - 1]), abs(bends[at])) / bend_near
 
 
+def join(track, rate):
+    """How far the loop's last or first moment falls under the loop's loudness, and how much more
+    the level changes from the last to the first than from any moment of the loop to the next."""
+    size = int(JOIN_SECONDS * rate)
+
+    def level(part):
+        return max(FLOOR_DB, db(synth.rms(part)))
+
+    moments = [level(track[i:i + size]) for i in range(0, len(track) - size + 1, size)]
+    last, first = level(track[-size:]), moments[0]
+    elsewhere = max(abs(b - a) for a, b in zip(moments, moments[1:]))
+    return level(track) - min(first, last), abs(first - last) - elsewhere
+
+
 def measure(path):
     channels, rate = read(path)
     family = "music" if len(channels) > 1 or path.stem == "Music" else "effect"
@@ -62,12 +81,15 @@ def measure(path):
         loudness = math.sqrt(sum(synth.rms(c) ** 2 for c in channels) / len(channels))
         level_jump = max(seam(c)[0] for c in channels)
         slope_jump = max(seam(c)[1] for c in channels)
+        join_dip = max(join(c, rate)[0] for c in channels)
+        join_step = max(join(c, rate)[1] for c in channels)
     else:
         loudness = max(synth.loudest_rms(c, int(0.05 * rate)) for c in channels)
-        level_jump = slope_jump = None
+        level_jump = slope_jump = join_dip = join_step = None
     return {"name": path.stem, "family": family, "seconds": len(channels[0]) / rate,
             "peak_db": db(peak), "loudness_db": db(loudness), "target_db": FAMILIES[family],
-            "level_jump": level_jump, "slope_jump": slope_jump}
+            "level_jump": level_jump, "slope_jump": slope_jump, "join_dip_db": join_dip,
+            "join_step_db": join_step}
 
 
 def faults(m):
@@ -82,17 +104,24 @@ def faults(m):
     for what in ("level_jump", "slope_jump"):
         if m[what] is not None and m[what] > SEAM_LIMIT:
             found.append(f"the loop clicks: {what.replace('_', ' ')} {m[what]:.2f}")
+    if m["join_dip_db"] is not None and m["join_dip_db"] > JOIN_DIP_DB:
+        found.append(f"the loop fades at its join: {m['join_dip_db']:.1f} dB under its loudness")
+    if m["join_step_db"] is not None and m["join_step_db"] > JOIN_STEP_DB:
+        found.append(f"the loop restarts audibly: its level changes {m['join_step_db']:.1f} dB more "
+                     "at the join than anywhere in it")
     return found
 
 
 def table(folder):
     rows = [measure(p) for p in sorted(pathlib.Path(folder).glob("*.wav"))]
-    lines = ["| sound | family | seconds | peak dBFS | loudness dBFS | target | seam level / slope | verdict |",
-             "|---|---|---|---|---|---|---|---|"]
+    lines = ["| sound | family | seconds | peak dBFS | loudness dBFS | target | seam level / slope | "
+             "join dip / step dB | verdict |",
+             "|---|---|---|---|---|---|---|---|---|"]
     for m in rows:
         seam_text = "" if m["level_jump"] is None else f"{m['level_jump']:.2f} / {m['slope_jump']:.2f}"
+        join_text = "" if m["join_dip_db"] is None else f"{m['join_dip_db']:.1f} / {m['join_step_db']:.1f}"
         lines.append(f"| {m['name']} | {m['family']} | {m['seconds']:.2f} | {m['peak_db']:.2f} | "
-                     f"{m['loudness_db']:.2f} | {m['target_db']:.0f} | {seam_text} | "
+                     f"{m['loudness_db']:.2f} | {m['target_db']:.0f} | {seam_text} | {join_text} | "
                      f"{'; '.join(faults(m)) or 'ok'} |")
     return "\n".join(lines)
 

@@ -319,12 +319,13 @@ def compose(recipe, length):
     beat = 60 / recipe["bpm"]
     chords = recipe["chords"].split()
     # Bars follow each other, so each bar's sound is laid down whole and only what rings past
-    # the bar is added onto the next one.
-    bar = round(4 * beat * RATE)
-    left, right = [], []
+    # the bar is added onto the next one. The buses open with a tail's room of silence, so the
+    # first bar is added on like any other: it begins on the loop's first frame, and the last
+    # bar plays on to the loop's end instead of dying away before it.
+    left, right = [0.0] * TAIL, [0.0] * TAIL
     for chord in chords:
         for bus, side in zip((left, right), accompaniment(chord, beat)):
-            start = len(bus) - TAIL if bus else 0
+            start = len(bus) - TAIL
             add_at(bus, side[:TAIL], start)
             bus[start + TAIL:] = side[TAIL:]
     melody = [0.0] * len(left)

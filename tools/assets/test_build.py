@@ -17,6 +17,8 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import atlas  # noqa: E402
 import board  # noqa: E402
 import build  # noqa: E402
+import kit  # noqa: E402
+import meta_daily  # noqa: E402
 import synth  # noqa: E402
 
 
@@ -208,6 +210,32 @@ class BoardArtTest(unittest.TestCase):
                             steps = [max(abs(p - q) for p, q in zip(lit(x), lit(y)))
                                      for x, y in zip(edge[out](pixels[a]), edge[into](pixels[b]))]
                             self.assertLess(sum(steps) / len(steps), 5)
+@unittest.skipUnless(shutil.which("rsvg-convert"), "needs rsvg-convert")
+class PrizeArtTest(unittest.TestCase):
+    @staticmethod
+    def solid(svg, folder, name):
+        """The opaque pixels of a sprite as it is drawn."""
+        atlas.rasterise(svg, folder / f"{name}.png")
+        return [p for row in read_png(folder / f"{name}.png") for p in row if p[3] > 200]
+
+    def test_coin_prizes_are_heaps_of_the_huds_gold_coin_that_grow_with_the_prize(self):
+        folder = pathlib.Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, folder)
+
+        def colour(pixels):
+            return [sum(p[i] for p in pixels) / len(pixels) for i in range(3)]
+
+        coin = colour(self.solid(kit.sprites()["Ui/Coin"], folder, "coin"))
+        covered = []
+        for tier in range(1, 7):
+            pixels = self.solid(meta_daily.sprites()[f"Daily/Coins{tier}"], folder, f"tier{tier}")
+            covered.append(len(pixels))
+            with self.subTest(tier):
+                for have, want in zip(colour(pixels), coin):
+                    self.assertAlmostEqual(have, want, delta=25)
+        self.assertTrue(all(a < b for a, b in zip(covered, covered[1:])), covered)
+
+
 class LevelBuildTest(unittest.TestCase):
     def test_levels_compile_into_the_levels_folder_and_rebuild_only_on_change(self):
         root = pathlib.Path(tempfile.mkdtemp())
@@ -250,12 +278,13 @@ class SoundTest(unittest.TestCase):
     # The busiest moment of a level: a colour bomb fired into stripes and wrapped pieces, the
     # cascades after it and the goals and stars they complete, as (start in seconds, sound). The
     # game plays copies of one sound started together at one copy's loudness between them, so a
-    # name appears once a moment however many pieces it stands for.
+    # name appears once a moment however many pieces it stands for, and each step of the cascade
+    # pops with the next take of the match's sound.
     CASCADE = [(0.0, "woosh"), (0.25, "ColorBomb"), (0.25, "LineVerticalHorizontal"), (0.25, "CandyWrap"),
                (0.25, "Trellowin"), (0.25, "BoosterCreated"), (0.3, "GoalDzinj"), (0.3, "ReachedGoal"),
-               (0.3, "StarProgressBar"), (0.45, "CandyFalling"), (0.45, "ComplimentText"), (0.6, "Trellowin"),
+               (0.3, "StarProgressBar"), (0.45, "CandyFalling"), (0.45, "ComplimentText"), (0.6, "Trellowin.2"),
                (0.6, "LineVerticalHorizontal"), (0.6, "CandyWrap"), (0.6, "StarProgressBar"), (0.75, "CandyFalling"),
-               (0.75, "GoalDzinj"), (0.75, "Collectable"), (0.9, "Trellowin"), (0.9, "BoosterCreated"),
+               (0.75, "GoalDzinj"), (0.75, "Collectable"), (0.9, "Trellowin.3"), (0.9, "BoosterCreated"),
                (0.9, "ReachedGoal")]
 
     def test_the_busiest_cascade_does_not_clip_whatever_the_music_does(self):
@@ -274,8 +303,11 @@ class SoundTest(unittest.TestCase):
         self.assertEqual(len(frames), 2 * 8 * synth.RATE)
         self.assertLess(synth.seam_jump(frames, 2), 1.5)
         self.assertLess(max(map(abs, frames)) / 32768, synth.CEILING)
-        # The check itself: a loop cut halfway through a note clicks where it joins.
-        cut = array.array("h", frames[:len(frames) // 2 + 2 * 1234])
+        # The check itself: a loop cut at the loudest frame of a tenth of a second halfway through
+        # clicks where it joins.
+        half = len(frames) // 4
+        at = max(range(half, half + synth.RATE // 10), key=lambda i: abs(frames[2 * i]))
+        cut = array.array("h", frames[:2 * at])
         self.assertGreater(synth.seam_jump(cut, 2), 1.5)
 
 

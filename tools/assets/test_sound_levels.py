@@ -80,6 +80,21 @@ class ChecksTest(unittest.TestCase):
         found = self.measured([kinked, kinked])
         self.assertTrue(any("slope jump" in f for f in found), found)
 
+    def test_the_music_loop_must_not_be_heard_to_end_and_begin_again(self):
+        gain = synth.decibels(synth.MUSIC_LOUDNESS) * math.sqrt(2)
+        whole = self.tone(gain, seconds=2.0, freq=100.0)
+        n = len(whole)
+        cases = [
+            # Its last second dies away, and the loop starts again at full level.
+            ("fades out", [v * min(1.0, 2 - 2 * i / n) ** 4 for i, v in enumerate(whole)], "the loop fades"),
+            # It swells all the way through and drops back at the join: no step inside is as large.
+            ("swells", [v * (0.3 + 0.7 * i / n) for i, v in enumerate(whole)], "the loop restarts"),
+        ]
+        for name, track, fault in cases:
+            with self.subTest(name):
+                found = self.measured([track, track])
+                self.assertTrue(any(f.startswith(fault) for f in found), found)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -75,10 +75,29 @@ int RenderSystem::LayerIndex(const std::string& name) const {
   return it == layers_.end() ? 0 : static_cast<int>(it - layers_.begin());
 }
 
-void RenderSystem::SetLayerClip(const std::string& layer, std::optional<Rect> worldRect) {
+void RenderSystem::SetLayerClip(const std::string& layer, std::optional<LayerClip> clip) {
   const auto index = static_cast<std::size_t>(LayerIndex(layer));
   if (layerClips_.size() <= index) layerClips_.resize(index + 1);
-  layerClips_[index] = worldRect;
+  layerClips_[index] = std::move(clip);
+}
+
+ClipRect RenderSystem::ClipFor(const LayerClip& clip, const Renderer2D& renderer,
+                               const DrawContext& context) {
+  // A picture that sits on its column's top is inside, whatever the rounding: half a unit is
+  // less than a pixel on any screen the game fits.
+  constexpr float kSlack = 0.5f;
+  Rect shape = clip.bounds;
+  if (!clip.columns.empty()) {
+    const Rect drawn = renderer.WorldBounds();
+    const float middle = drawn.Center().x;
+    for (const LayerClip::Column& column : clip.columns)
+      if (middle >= column.left && middle < column.right &&
+          drawn.y + drawn.height > column.top + kSlack) {
+        shape.height = std::max(0.f, column.top - shape.y);
+        break;
+      }
+  }
+  return context.ToClip(Affine2{}, shape);
 }
 
 void RenderSystem::GatherNode(GameObject& object, bool underCanvas, Gathered& into,
@@ -241,7 +260,7 @@ void RenderSystem::OnDraw(DrawList& list, ImageSize output) {
         const auto layer = static_cast<std::size_t>(unit.layer);
         if (layer < layerClips_.size() && layerClips_[layer]) {
           DrawContext clipped = context;
-          clipped.clip = context.ToClip(Affine2{}, *layerClips_[layer]);
+          clipped.clip = ClipFor(*layerClips_[layer], *unit.renderer, context);
           unit.renderer->Draw(clipped);
         } else {
           unit.renderer->Draw(context);
@@ -307,11 +326,16 @@ std::vector<UiHit> RenderSystem::RaycastOrdered(const std::vector<Canvas*>& orde
       for (auto& child : go.Children()) visit(*child, false);
     };
     GameObject& root = canvas->GetGameObject();
+    // Groups above the canvas let its taps through, up to one that ignores its parents'.
     bool blocked = false;
-    for (GameObject* go = root.Parent(); go; go = go->Parent())
-      if (auto* group = go->GetComponent<CanvasGroup>();
-          group && group->Enabled() && !group->blocksRaycasts)
-        blocked = true;
+    const auto* own = root.GetComponent<CanvasGroup>();
+    const bool ownRule = own && own->Enabled() && own->ignoreParentGroups;
+    for (GameObject* go = ownRule ? nullptr : root.Parent(); go; go = go->Parent()) {
+      auto* group = go->GetComponent<CanvasGroup>();
+      if (!group || !group->Enabled()) continue;
+      if (!group->blocksRaycasts) blocked = true;
+      if (group->ignoreParentGroups) break;
+    }
     if (blocked) continue;
     visit(root, true);
     for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {

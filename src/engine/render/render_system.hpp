@@ -16,6 +16,19 @@
 
 namespace Palvenor::Engine {
 
+// Where a sorting layer shows: a world rectangle whose top edge may step down in columns, as the
+// top of a board with notches does. A renderer that reaches above the top of the column its
+// middle lies in is cut at that top; the others are cut by the rectangle alone, so a layer at
+// rest keeps one clip and its batches.
+struct LayerClip {
+  struct Column {
+    float left = 0, right = 0;
+    float top = 0;  // below the rectangle's top
+  };
+  Rect bounds;
+  std::vector<Column> columns;
+};
+
 struct UiHit {
   Graphic* graphic = nullptr;
   Canvas* canvas = nullptr;
@@ -34,9 +47,9 @@ class RenderSystem final : public WorldSystem {
   // Sorting layers from back to front; unknown names sort with the first.
   void SetSortingLayers(std::vector<std::string> names) { layers_ = std::move(names); }
   int LayerIndex(const std::string& name) const;
-  // The sprites of a sorting layer show only inside a world rectangle, such as pieces that enter
-  // a board from above; none shows them everywhere again.
-  void SetLayerClip(const std::string& layer, std::optional<Rect> worldRect);
+  // The sprites of a sorting layer show only inside a world shape, such as pieces that enter a
+  // board from above; none shows them everywhere again.
+  void SetLayerClip(const std::string& layer, std::optional<LayerClip> clip);
 
   // The size the screen has now, as the platform reports it.
   ImageSize OutputSize() const { return output_; }
@@ -81,8 +94,12 @@ class RenderSystem final : public WorldSystem {
   std::vector<Ref<Canvas>> canvases_;
   SpriteAtlas sprites_;
   std::vector<std::string> layers_{"Default"};
+  // The clip of a renderer on a clipped layer.
+  static ClipRect ClipFor(const LayerClip& clip, const Renderer2D& renderer,
+                          const DrawContext& context);
+
   // By layer index; a layer past the end is not clipped.
-  std::vector<std::optional<Rect>> layerClips_;
+  std::vector<std::optional<LayerClip>> layerClips_;
   ImageSize output_{1080, 1920};
 };
 

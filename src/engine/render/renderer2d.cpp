@@ -6,6 +6,11 @@
 
 namespace Palvenor::Engine {
 
+Rect Renderer2D::WorldBounds() const {
+  const glm::vec2 at = GetTransform().Position();
+  return {at.x, at.y, 0, 0};
+}
+
 const Sprite* SpriteRenderer::Resolve() const {
   if (!resolved_ && !sprite_.empty())
     if (auto* render = GetWorld().GetSystem<RenderSystem>())
@@ -24,6 +29,10 @@ Rect SpriteRenderer::LocalBounds() const {
   const Sprite* s = Resolve();
   glm::vec2 pivot = s ? s->pivot : glm::vec2{.5f, .5f};
   return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Rect SpriteRenderer::WorldBounds() const {
+  return Enclosing(GetTransform().LocalToWorld(), LocalBounds());
 }
 
 void SpriteRenderer::Draw(DrawContext& context) {

@@ -10,6 +10,18 @@
 
 namespace Palvenor::Engine {
 
+// The upright rectangle round a rectangle carried through a transform.
+inline Rect Enclosing(const Affine2& m, const Rect& r) {
+  const glm::vec2 corners[] = {m.Apply(r.Min()), m.Apply(r.Max()), m.Apply({r.x, r.y + r.height}),
+                               m.Apply({r.x + r.width, r.y})};
+  glm::vec2 low = corners[0], high = corners[0];
+  for (const glm::vec2 corner : corners) {
+    low = glm::min(low, corner);
+    high = glm::max(high, corner);
+  }
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 class Renderer2D : public Component {
  public:
   const std::string& SortingLayer() const { return sortingLayer_; }
@@ -18,6 +30,9 @@ class Renderer2D : public Component {
   void SetSortingOrder(int order) { sortingOrder_ = order; }
 
   virtual void Draw(DrawContext& context) = 0;
+  // The world rectangle it draws into, for a clip shaped by it; a point at its position unless
+  // the kind knows its size.
+  virtual Rect WorldBounds() const;
 
  private:
   std::string sortingLayer_ = "Default";
@@ -46,6 +61,7 @@ class SpriteRenderer : public Renderer2D {
   Rect LocalBounds() const;
 
   void Draw(DrawContext& context) override;
+  Rect WorldBounds() const override;
 
  private:
   const Sprite* Resolve() const;

@@ -54,6 +54,10 @@ bool WorldText::IsClipped() const {
   return false;
 }
 
+Rect WorldText::WorldBounds() const {
+  return Enclosing(GetTransform().LocalToWorld(), LocalBox());
+}
+
 void WorldText::Draw(DrawContext& context) {
   cameraPixelsPerUnit_ = context.pixelsPerWorldUnit;
   FontFace& face = Face();

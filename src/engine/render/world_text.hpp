@@ -40,6 +40,7 @@ class WorldText : public Renderer2D {
   const TextLayout& CurrentLayout() const;
 
   void Draw(DrawContext& context) override;
+  Rect WorldBounds() const override;
 
  private:
   FontFace& Face() const;

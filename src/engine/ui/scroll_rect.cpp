@@ -161,7 +161,16 @@ void ScrollRect::SetNormalizedPosition(glm::vec2 position) {
 
 void ScrollRect::CenterOn(const GameObject& item) {
   if (!content) return;
-  glm::vec2 shift = ViewBounds().Center() - BoundsOf(item.GetTransform()).Center();
+  MoveBy(ViewBounds().Center() - BoundsOf(item.GetTransform()).Center());
+}
+
+void ScrollRect::ScrollTo(const GameObject& item, float belowTop) {
+  if (!content) return;
+  const float at = ViewBounds().max.y - belowTop;
+  MoveBy({0, at - BoundsOf(item.GetTransform()).Center().y});
+}
+
+void ScrollRect::MoveBy(glm::vec2 shift) {
   if (!horizontal) shift.x = 0;
   if (!vertical) shift.y = 0;
   StopMovement();

@@ -50,6 +50,9 @@ class ScrollRect : public Component,
   // Moves the content at once so the item (inside it) sits in the middle of the view, or as near
   // as the ends allow; a map opens on the current level so.
   void CenterOn(const GameObject& item);
+  // Moves the content at once so the item's centre stands that far below the top of the view,
+  // or as near as the ends allow; a list opens on the row that wants the player so.
+  void ScrollTo(const GameObject& item, float belowTop);
   // Content units per second.
   glm::vec2 Velocity() const { return motion_->velocity; }
   void StopMovement();
@@ -87,6 +90,8 @@ class ScrollRect : public Component,
   glm::vec2 ContentPosition() const;
   // Moves the content along the enabled axes and tells the listeners when it moved.
   void SetContentPosition(glm::vec2 position);
+  // Moves the content at once by that much, held at the ends as far as the movement says.
+  void MoveBy(glm::vec2 shift);
   // How far the content must move to show no gap, were it moved by delta.
   glm::vec2 Overshoot(glm::vec2 delta) const;
   void Wake();

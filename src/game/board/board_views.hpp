@@ -4,7 +4,7 @@
 // and the tutorials. The screens implement these as components; the board holds them by handle
 // and calls nothing while a view is not there.
 
-#include <string_view>
+#include <string>
 
 #include "engine/scene/component.hpp"
 #include "engine/task/task.hpp"
@@ -26,9 +26,9 @@ class IBoardScreen {
   // A booster button was pressed and the next tap applies it.
   virtual bool IsBoosterMode() const = 0;
   virtual void DisableBoosterMode() = 0;
-  // Opens the named popup over the dark backdrop; the board goes on at once and does not wait
-  // for it to close.
-  virtual void OpenPopup(std::string_view popupName) = 0;
+  // Opens the named popup over the dark backdrop; the task completes once it is on screen, and
+  // nothing waits for it to close.
+  virtual Engine::Task<> OpenPopup(std::string popupName) = 0;
 };
 
 // The in-level HUD.

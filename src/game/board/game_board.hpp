@@ -374,6 +374,9 @@ class GameBoard final : public Engine::Component {
   // The configured score of a cleared piece, block or collectable, by its kind.
   int TileScore(const Engine::GameObject* tile) const;
   static void PlayBoardSound(std::string_view name);
+  // The pop of a cleared piece: a take higher for each step of the move's cascade, so that a
+  // cascade rises.
+  void PlayMatchSound() const;
   // A special piece from the pool put into the cell, replacing what the cell holds.
   Engine::GameObject* PlaceSpecialPiece(const PoolRef& pool, int x, int y);
   bool IsHoleCell(int x, int y) const;

@@ -35,7 +35,7 @@ Engine::Task<> GameBoard::AwardSpecialCandies() {
   currentlyAwarding = true;
   co_await Engine::Delay(gameConfig.beforeSpecialCandiesDelay, token);
   PlayBoardSound(kWinSound);
-  if (auto* screen = gameScene.Get()) screen->OpenPopup(kAwardPopup);
+  if (auto* screen = gameScene.Get()) co_await screen->OpenPopup(kAwardPopup);
   co_await Engine::Delay(gameConfig.afterSpecialCandiesDelay, token);
   ShowTapToSkip(true);
   canSkipAwarding = true;

@@ -28,8 +28,9 @@ float GameBoard::FitCamera(Engine::ImageSize screen) const {
   return std::max(byWidth, byHeight) * gameConfig.GetZoomLevel(screen);
 }
 
-// The new gems of a refill start above the board and show from the top edge of its cells on;
-// at the sides and below, a landing gem may swell past its cell.
+// The new gems of a refill start above the board and show from the top edge of its cells on,
+// and in a column whose first cell lies lower, below a hole, from the top edge of that cell; at
+// the sides and below, a landing gem may swell past its cell.
 void GameBoard::ClipPiecesToBoard() {
   auto* render = GetWorld().GetSystem<Engine::RenderSystem>();
   if (!render || tilePositions.empty()) return;
@@ -42,7 +43,15 @@ void GameBoard::ClipPiecesToBoard() {
   const glm::vec2 margin = glm::vec2(tileW, tileH) / 2.0f + fit.frameOutset;
   low -= margin;
   high += glm::vec2(margin.x, tileH / 2);
-  render->SetLayerClip(kPiecesLayer, Engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y});
+  Engine::LayerClip clip{.bounds = {low.x, low.y, high.x - low.x, high.y - low.y}};
+  for (int x = 0; x < level.width; ++x) {
+    int top = 0;
+    while (top < level.height && IsHoleCell(x, top)) ++top;
+    if (top == 0 || top == level.height) continue;
+    const glm::vec2 first = tilePositions[CellIndex(x, top)];
+    clip.columns.push_back({first.x - tileW / 2, first.x + tileW / 2, first.y + tileH / 2});
+  }
+  render->SetLayerClip(kPiecesLayer, std::move(clip));
 }
 
 void GameBoard::SizeCamera() {

@@ -50,6 +50,11 @@ void GameBoard::PlayBoardSound(std::string_view name) {
   if (auto* sounds = Core::SoundManager::instance.TryGet()) sounds->PlaySound(name);
 }
 
+void GameBoard::PlayMatchSound() const {
+  if (auto* sounds = Core::SoundManager::instance.TryGet())
+    sounds->PlayTake(kMatchSound, autoCombinationStep);
+}
+
 std::vector<TileList> GameBoard::MatchedPieces() const {
   std::vector<TileList> pieces;
   pieces.reserve(matches.size());
@@ -153,7 +158,7 @@ void GameBoard::ExplodeTile(Engine::GameObject* tile, bool didAnySpecialCandyExp
         ReturnToPool(*object);
       }
     }
-    PlayBoardSound(kMatchSound);
+    PlayMatchSound();
   }
   for (const PieceRef& entry : gathered) {
     Engine::GameObject* object = entry.TryGet();
@@ -220,7 +225,7 @@ void GameBoard::ExplodeTileNonRecursive(Engine::GameObject* tile, const TileList
   }
   UpdateGoalsAfterDestroy();
   if (auto* hud = gameUi.Get()) hud->UpdateGoals(gameState);
-  PlayBoardSound(kMatchSound);
+  PlayMatchSound();
 }
 
 Engine::Task<> GameBoard::ExplodeGeneratedTilesAsync(TileList genTiles) {

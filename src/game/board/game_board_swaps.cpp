@@ -283,7 +283,7 @@ void GameBoard::CheckExistenceOfPossibleSwaps() {
       break;
     if (attempt == 0) {
       if (auto* screen = gameScene.Get())
-        screen->OpenPopup(kRegenLevelPopup);
+        screen->OpenPopup(kRegenLevelPopup).Forget();
       else
         Engine::Log::Warning("The board reshuffles with no screen to show it");
     }

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/world.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/task/task.hpp"
 #include "engine/ui/canvas.hpp"
@@ -50,6 +51,11 @@ class BaseScene : public Engine::Component {
   static Engine::Task<> FadeIn(Engine::Ref<Engine::Image> image, float time);
   static Engine::Task<> FadeOut(Engine::Ref<Engine::Image> image, float time);
   bool IsCanvasActive() const;
+  // Where a widget that holds no scene of its own opens its popups: the first scene whose canvas
+  // is active, or the first such scene of kind Preferred when there is one. None when no screen
+  // shows.
+  template <class Preferred = BaseScene>
+  static BaseScene* FirstWithActiveCanvas(Engine::World& world);
 
   // The open popups, bottom first, those still fading in included.
   const std::vector<OpenPopup>& OpenPopups() const { return openPopups_; }
@@ -73,6 +79,17 @@ Engine::Task<Engine::Ref<T>> BaseScene::OpenPopupAsync(std::string popupName, bo
       std::move(popupName),
       [](Engine::GameObject& copy) -> Popup* { return copy.GetComponentInChildren<T>(true); });
   co_return Engine::Ref<T>(static_cast<T*>(popup.Get()));
+}
+
+template <class Preferred>
+BaseScene* BaseScene::FirstWithActiveCanvas(Engine::World& world) {
+  BaseScene* first = nullptr;
+  for (auto* scene : world.FindObjectsOfType<BaseScene>()) {
+    if (!scene->IsCanvasActive()) continue;
+    if (dynamic_cast<Preferred*>(scene)) return scene;
+    if (!first) first = scene;
+  }
+  return first;
 }
 
 }  // namespace Palvenor::Core

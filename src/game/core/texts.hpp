@@ -116,7 +116,6 @@ inline constexpr Translations MissingLevel{"This level does not exist.", "Ce niv
 inline constexpr Translations Play{"Play", "Jouer", "Spielen", "Играть", "Jugar"};
 inline constexpr Translations HomeTab{"Home", "Accueil", "Start", "Главная", "Inicio"};
 inline constexpr Translations MapTab{"Map", "Carte", "Karte", "Карта", "Mapa"};
-inline constexpr Translations DailyGift{"Gift", "Cadeau", "Geschenk", "Подарок", "Regalo"};
 inline constexpr Translations SpinWheel{"Spin", "Roue", "Rad", "Колесо", "Ruleta"};
 inline constexpr Translations SeasonPass{"Pass", "Pass", "Pass", "Пропуск", "Pase"};
 inline constexpr Translations BonusRush{"Bonus Rush", "Ruée bonus", "Bonusjagd", "Бонус-гонка",

@@ -197,6 +197,12 @@ SystemLanguage TranslatedText::DeviceLanguage() {
   return found == kLanguageCodes.end() ? SystemLanguage::Unknown : found->language;
 }
 
+bool TranslatedText::HasTextsIn(const std::string& languageTag) {
+  const auto code = PrimaryCode(languageTag);
+  const auto* found = std::ranges::find(kLanguageCodes, code, &LanguageCode::code);
+  return found != kLanguageCodes.end() && found->language != SystemLanguage::Ukrainian;
+}
+
 SystemLanguage TranslatedText::GetLanguage() {
   switch (const auto language = DeviceLanguage()) {
     case SystemLanguage::French:

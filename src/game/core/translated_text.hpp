@@ -57,6 +57,10 @@ class TranslatedText final : public Engine::Component {
   static SystemLanguage GetLanguage();
   // The device's language as far as the game tells languages apart, Ukrainian included.
   static SystemLanguage DeviceLanguage();
+  // Whether a language tag ("fr", "fr-FR") names one of the five languages of the texts.
+  static bool HasTextsIn(const std::string& languageTag);
+  // Their codes, for the player: "en, fr, de, ru, es".
+  static constexpr std::string_view kTextLanguages = "en, fr, de, ru, es";
 
   // The timers' day and hour letters: Cyrillic for Russian and for Ukrainian (which otherwise
   // reads English), Latin for every other language.

@@ -36,12 +36,6 @@ void SetShown(const Engine::Ref<C>& component, bool shown) {
   if (auto* c = component.TryGet()) c->GetGameObject().SetActive(shown);
 }
 
-Core::BaseScene* SceneWithActiveCanvas(Engine::World& world) {
-  for (auto* scene : world.FindObjectsOfType<Core::BaseScene>())
-    if (scene->IsCanvasActive()) return scene;
-  return nullptr;
-}
-
 }  // namespace
 
 // ---- LevelButton
@@ -116,7 +110,7 @@ Engine::Task<> LevelButton::StartLevel() {
 
   auto* image = buttonImage.TryGet();
   if (image && image->SpriteName() == lockedButtonSprite) co_return;
-  Core::BaseScene* scene = SceneWithActiveCanvas(GetWorld());
+  Core::BaseScene* scene = Core::BaseScene::FirstWithActiveCanvas(GetWorld());
   if (!scene) co_return;
   const int level = numLevel;
   if (Core::FileUtils::FileExists(fmt::format("Levels/{}", level))) {

@@ -115,13 +115,12 @@ GameObject& BuildLevelMapPage(GameObject& parent) {
   auto& path = content.AddComponent<LevelMapPath>();
   path.levelSpacing = 340;
   path.stoneSprite = "Map/Stone";
-  path.tileSprite = "Map/Garden";
   auto& scenery = skin::Node(content, "Scenery");
   scenery.GetTransform().Stretch();
-  path.scenery = scenery;
+  path.scenery = scenery.AddComponent<MapScenery>();
   auto& stones = skin::Node(content, "Path");
   stones.GetTransform().Stretch();
-  path.stones = stones;
+  path.stones = stones.AddComponent<MapScenery>();
   auto& levels = skin::Node(content, "Levels");
   levels.GetTransform().Stretch();
   BuildLevelButton(levels);

@@ -139,11 +139,7 @@ void LevelScene::ScrollToCurrentLevel() {
   auto* target = FindLevelButton(next == 0 ? 1 : next, true);
   if (!content || !view || !target) return;
   if (auto* layout = GetWorld().GetSystem<Engine::LayoutSystem>()) layout->ForceRebuildLayout();
-  auto& space = view->GetTransform();
-  const float viewY = space.InverseTransformPoint(content->GetTransform().Position()).y;
-  const float targetY = space.InverseTransformPoint(target->GetTransform().Position()).y;
-  auto& t = content->GetTransform();
-  t.SetAnchoredPosition({t.AnchoredPosition().x, viewY - targetY - kCurrentLevelOffset});
+  view->ScrollTo(target->GetGameObject(), kCurrentLevelOffset);
   if (_onScrollViewPositionChanged) _onScrollViewPositionChanged();
 }
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
+#include <utility>
 
 #include <fmt/format.h>
 
+#include "engine/core/log.hpp"
 #include "engine/core/services.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/selectable.hpp"
@@ -55,6 +58,7 @@ Engine::Task<> MenuSceneHomeScreen::UpdateState() {
   app->lastSelectedLevel = StoredNextLevel();
   // A player who has not won level 1 is taken there by the boot itself.
   if (app->lastSelectedLevel == 1) co_return;
+  *rushPointsDue_ = true;
   RefreshWidgets();
   if (*sequenceRunning_) co_return;
   co_await RunSequence();
@@ -65,18 +69,32 @@ void MenuSceneHomeScreen::RefreshWidgets() {
   UpdateBonusRushState();
   if (auto* app = PuzzleMatchManager::instance.TryGet()) app->UpdateAdsQuota();
   UpdateNextLevel();
-  UpdateDailyBonusButton();
   if (auto* spin = spinWheelButton.TryGet()) spin->SetActive(HasPopup(kSpinWheelPopup));
 }
 
 Engine::Task<> MenuSceneHomeScreen::RunSequence() {
   RunFlag running(*sequenceRunning_);
-  co_await CheckDailyBonusAsync();
-  co_await HandleBonusRush();
-  co_await WaitUntilShown();
-  if (auto* tour = seasonPassTutorial.TryGet()) co_await tour->StartTutorial();
-  co_await WaitUntilShown();
-  if (auto* season = SeasonPassManager::Instance.TryGet()) co_await season->CheckEndOfSeason();
+  // A visit that came after this run's rush step, and was not paid as it left, is served by
+  // another round.
+  do {
+    co_await CheckDailyBonusAsync();
+    co_await HandleBonusRush();
+    co_await WaitUntilShown();
+    if (auto* tour = seasonPassTutorial.TryGet()) co_await tour->StartTutorial();
+    co_await WaitUntilShown();
+    if (auto* season = SeasonPassManager::Instance.TryGet()) co_await season->CheckEndOfSeason();
+  } while (*rushPointsDue_ || !rushPrizesToShow_->empty());
+}
+
+void MenuSceneHomeScreen::OnDisable() {
+  if (!IsAlive() || !GetGameObject().IsAlive()) return;
+  // The player leaves before the rush step has paid this visit's points: the next level won
+  // would replace them, so they are paid now and shown on the way back.
+  try {
+    PayRushPoints();
+  } catch (const std::exception& error) {
+    Engine::Log::Error("The bonus rush's points could not be paid: {}", error.what());
+  }
 }
 
 bool MenuSceneHomeScreen::IsShown() const {
@@ -161,14 +179,6 @@ void MenuSceneHomeScreen::UpdateNextLevel() {
   label->SetText(fmt::format("{} {}", TranslatedText::GetLevelText(), level));
 }
 
-void MenuSceneHomeScreen::UpdateDailyBonusButton() {
-  auto* button = dailyBonusButton.TryGet();
-  if (!button) return;
-  const bool due = !DailyBonusService::HasDailyBonusKey() ||
-                   DailyBonusService::IsAvailableAndShownFirstTimeAlready();
-  button->SetActive(due && HasPopup(kDailyBonusPopup));
-}
-
 void MenuSceneHomeScreen::OpenSettings() {
   OpenWithoutWaiting(kSettingsPopup);
 }
@@ -199,10 +209,6 @@ Engine::Task<> MenuSceneHomeScreen::OpenSpinWheelAsync() {
   if (auto* wheel = dynamic_cast<Popups::SpinWheelPopup*>(popup.TryGet()))
     wheel->SetInfo(config.spinWheelItems, config.spinWheelCost);
   co_await popup->ExecuteDialog();
-}
-
-void MenuSceneHomeScreen::OnDailyBonusButtonPressed() {
-  if (!*sequenceRunning_) UpdateState().Forget();
 }
 
 // ---- Daily bonus
@@ -236,7 +242,6 @@ Engine::Task<> MenuSceneHomeScreen::AwardDailyBonus(bool showRewardedAdTutorial)
   DailyBonusService::UpdateLastDailyBonusDate();
   co_await OpenDailyBonusAsync(DailyBonusService::GetDailyBonusDay());
   DailyBonusService::SetNextDailyBonusDay();
-  UpdateDailyBonusButton();
   if (showRewardedAdTutorial) co_await CheckRewardedAdTutorial();
 }
 
@@ -264,37 +269,57 @@ Engine::Task<> MenuSceneHomeScreen::HandleBonusRush() {
     co_await OpenAndAwait(kBonusRushPopup);
     BonusRushManager::Instance->BonusRushFirstTimeShown();
   }
-  // The points are read after the pause, once the screen is seen: a level played meanwhile
-  // has replaced them.
-  for (;;) {
-    co_await WaitUntilShown();
-    auto* rush = BonusRushManager::Instance.TryGet();
-    if (!rush || !rush->IsBonusRushActive.Value() || rush->EarnedProgress.Value() < 1) co_return;
+  co_await WaitUntilShown();
+  if (DueRushPoints()) {
     co_await Engine::Delay(kBonusRushDelaySeconds, DestroyToken());
-    if (IsShown()) break;
+    // The points fly while they are still due: a player who leaves meanwhile has them paid then.
+    if (auto due = DueRushPoints(); due && IsShown()) co_await AnimateRushPayout(*due);
   }
-  const auto& steps = PuzzleMatchManager::instance->gameConfig.BonusRushConfiguration;
-  int earned = BonusRushManager::Instance->EarnedProgress.Value();
-  int step = BonusRushManager::Instance->CurrentStep.Value();
-  int progress = BonusRushManager::Instance->Progress.Value();
+  PayRushPoints();
+  UpdateBonusRushState();
+  if (rushPrizesToShow_->empty()) co_return;
+  co_await WaitUntilShown();
+  co_await BonusRushManager::Instance->ShowRewards(std::exchange(*rushPrizesToShow_, {}));
+}
+
+bool MenuSceneHomeScreen::HasRushPoints() {
+  auto* rush = BonusRushManager::Instance.TryGet();
+  return rush && rush->IsBonusRushActive.Value() && rush->EarnedProgress.Value() >= 1;
+}
+
+// Points of an inactive rush stay uncommitted.
+std::optional<MenuSceneHomeScreen::RushPayout> MenuSceneHomeScreen::DueRushPoints() const {
+  if (!*rushPointsDue_ || !HasRushPoints()) return std::nullopt;
+  const auto& rush = *BonusRushManager::Instance;
+  return RushPayout{.earned = rush.EarnedProgress.Value(),
+                    .step = rush.CurrentStep.Value(),
+                    .progress = rush.Progress.Value()};
+}
+
+void MenuSceneHomeScreen::PayRushPoints() {
+  const bool due = DueRushPoints().has_value();
+  *rushPointsDue_ = false;
+  if (!due) return;
+  auto prizes = BonusRushManager::Instance->PayEarnedProgress();
+  rushPrizesToShow_->insert(rushPrizesToShow_->end(), prizes.begin(), prizes.end());
+}
+
+// The points fly onto the scale, which fills step by step to where the paid points left it.
+Engine::Task<> MenuSceneHomeScreen::AnimateRushPayout(RushPayout payout) {
   auto* panelObject = bonusRushPanel.TryGet();
   Engine::Ref<BonusRushScalePanel> scale =
       panelObject ? panelObject->GetComponent<BonusRushScalePanel>() : nullptr;
-  if (auto* shown = scale.TryGet()) co_await shown->AnimateFlyBonusesToScalePanel();
-  std::vector<Common::RewardItem> prizes;
+  if (auto* shown = scale.TryGet()) co_await shown->AnimateFlyBonusesToScalePanel(payout.earned);
+  const auto& steps = PuzzleMatchManager::instance->gameConfig.BonusRushConfiguration;
   const int stepCount = static_cast<int>(steps.size());
+  auto [earned, step, progress] = payout;
   while (earned > 0 && step < stepCount) {
-    const auto& current = steps[static_cast<std::size_t>(step)];
-    if (progress + earned < current.RequiredAmount) {
-      if (auto* shown = scale.TryGet())
-        co_await shown->ShowAnimatedScale(progress, progress + earned);
-      progress += earned;
-      earned = 0;
-    } else {
-      earned -= current.RequiredAmount - progress;
-      if (auto* shown = scale.TryGet())
-        co_await shown->ShowAnimatedScale(progress, current.RequiredAmount);
-      for (const auto& prize : current.Rewards) prizes.push_back({prize.type, prize.amount});
+    const int required = steps[static_cast<std::size_t>(step)].RequiredAmount;
+    const int to = std::min(progress + earned, required);
+    if (auto* shown = scale.TryGet()) co_await shown->ShowAnimatedScale(progress, to);
+    earned -= to - progress;
+    progress = to;
+    if (progress == required) {
       progress = 0;
       ++step;
     }
@@ -302,21 +327,6 @@ Engine::Task<> MenuSceneHomeScreen::HandleBonusRush() {
       shown->UpdateSliderValues(steps[static_cast<std::size_t>(step)].RequiredAmount, progress,
                                 step);
   }
-  // The model is read again after the animation's frames.
-  auto& model = *BonusRushManager::Instance;
-  if (prizes.empty()) {
-    model.CommitBonusRushProgress(false);
-    UpdateBonusRushState();
-    co_return;
-  }
-  // The prizes are granted as the claim starts; only then is the progress committed, in the
-  // same frame, so a missing reward popup keeps the points for a later visit.
-  auto claim = model.ClaimRewards(std::move(prizes));
-  if (!claim.IsFaulted()) {
-    model.CommitBonusRushProgress(false);
-    UpdateBonusRushState();
-  }
-  co_await std::move(claim);
 }
 
 // ---- Next level
@@ -333,10 +343,7 @@ Engine::Task<> MenuSceneHomeScreen::StartNextLevelAsync(bool autoStart) {
     co_return;
   }
   auto* onScene = scene.TryGet();
-  if (!onScene) {
-    for (auto* candidate : GetWorld().FindObjectsOfType<Core::BaseScene>())
-      if (candidate->IsCanvasActive()) onScene = candidate;
-  }
+  if (!onScene) onScene = Core::BaseScene::FirstWithActiveCanvas(GetWorld());
   if (!onScene) co_return;
   auto popup = co_await onScene->OpenPopupAsync<Core::Popup>(kStartLevelPopup);
   co_await popup->ExecuteDialog();

@@ -7,7 +7,14 @@
 // goes on at a time, and a run waits while the home screen is hidden, so no popup of it opens
 // over level play and no prize is paid twice. It starts the next level from its play button or,
 // for a brand-new player, straight from the boot.
+//
+// Every visit pays the bonus-rush points that the level before it earned, exactly once: once
+// they have flown onto the scale, or at once when the player leaves before, since the next level
+// won replaces the points. Paying commits them and grants the prizes of the steps they complete
+// in one frame; the reward popup then shows what was paid, once the home screen is seen again. A
+// visit that comes while a run goes on is served by that run, which goes round again for it.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +28,7 @@
 #include "game/core/base_scene.hpp"
 #include "game/menus/tutorials/rewarded_ad_tutorial.hpp"
 #include "game/menus/tutorials/season_pass_tutorial.hpp"
+#include "game/model/game_configuration.hpp"
 
 namespace Palvenor::Game {
 
@@ -51,8 +59,7 @@ class MenuSceneHomeScreen : public Engine::Component {
   // The tours of the season pass and of the rewarded ads; without them the sequence skips them.
   Engine::Ref<Tutorials::SeasonPassTutorial> seasonPassTutorial;
   Engine::Ref<Tutorials::RewardedAdTutorial> rewardedAdTutorial;
-  // Side buttons of features with a popup of their own; each shows only once its popup exists.
-  Engine::Ref<Engine::GameObject> dailyBonusButton;
+  // The side button of the spin wheel, shown only once its popup exists.
   Engine::Ref<Engine::GameObject> spinWheelButton;
   // The bonus-rush panel's bar and count, filled while a rush runs.
   Engine::Ref<Engine::Image> bonusRushFill;
@@ -68,8 +75,6 @@ class MenuSceneHomeScreen : public Engine::Component {
   Engine::Task<> OpenBonusRushRewardsPopupAsync();
   void OnSeasonPassButtonPressed();
   void OnSpinWheelButtonPressed();
-  // A bonus that is due and was not taken yet: the start-up sequence runs again to pay it.
-  void OnDailyBonusButtonPressed();
 
   void UpdateSeasonPassButton();
   void UpdateBonusRushState();
@@ -84,10 +89,16 @@ class MenuSceneHomeScreen : public Engine::Component {
 
  protected:
   void OnEnable() override { UpdateState().Forget(); }
+  void OnDisable() override;
 
  private:
+  // Where the scale stood when the points were paid, for its animation.
+  struct RushPayout {
+    int earned = 0;
+    int step = 0;
+    int progress = 0;
+  };
   void RefreshWidgets();
-  void UpdateDailyBonusButton();
   Engine::Task<> RunSequence();
   bool IsShown() const;
   Engine::Task<> WaitUntilShown();
@@ -97,8 +108,16 @@ class MenuSceneHomeScreen : public Engine::Component {
   Engine::Task<> OpenDailyBonusAsync(int day);
   Engine::Task<> OpenSpinWheelAsync();
   void OpenWithoutWaiting(const char* popupName);
+  static bool HasRushPoints();
+  std::optional<RushPayout> DueRushPoints() const;
+  void PayRushPoints();
+  Engine::Task<> AnimateRushPayout(RushPayout payout);
 
   Engine::Transient<bool> sequenceRunning_;
+  // A visit's rush points are due from its start until paid.
+  Engine::Transient<bool> rushPointsDue_;
+  // Prizes paid and not shown yet.
+  Engine::Transient<std::vector<Common::RewardItem>> rushPrizesToShow_;
   Engine::Transient<bool> adTutorialShown_;
 };
 

@@ -177,16 +177,13 @@ void SideButtons(GameObject& page, MenuSceneHomeScreen& home) {
   auto& right = Column(page, "RightButtons", 1);
   home.leftButtonsGroup = left;
   home.rightButtonsGroup = right;
-  home.dailyBonusButton = SideButton(left, "DailyBonus", "Home/Gift", texts::DailyGift, home,
-                                     &MenuSceneHomeScreen::OnDailyBonusButtonPressed);
   home.spinWheelButton = SideButton(left, "SpinWheel", "Home/Wheel", texts::SpinWheel, home,
                                     &MenuSceneHomeScreen::OnSpinWheelButtonPressed);
   home.seasonPassButton = SideButton(right, "SeasonPass", "Home/Crown", texts::SeasonPass, home,
                                      &MenuSceneHomeScreen::OnSeasonPassButtonPressed);
   if (auto* scene = home.scene.TryGet())
     Popups::BuildSeasonPassButton(*home.seasonPassButton, *scene);
-  for (auto* button : {&*home.dailyBonusButton, &*home.spinWheelButton, &*home.seasonPassButton})
-    button->SetActive(false);
+  for (auto* button : {&*home.spinWheelButton, &*home.seasonPassButton}) button->SetActive(false);
   AddRewardedAdButton(right.GetGameObject(), home.scene);
 }
 

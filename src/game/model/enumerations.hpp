@@ -24,6 +24,8 @@ enum class DailyBonusType : int {
   BombBonus = 27,
   ColorBombBonus = 28,
 };
+inline constexpr int kFirstReservedPrizeKind = 11;
+inline constexpr int kLastReservedPrizeKind = 24;
 
 // In-level boosters; the number is part of the stored key "num_boosters_{0}".
 enum class BoosterType : int { Lollipop = 0, Bomb = 1, Switch = 2, ColorBomb = 3, Cross = 4 };

@@ -7,8 +7,36 @@
 
 namespace Palvenor::Game::Common {
 
-LUMI_JSON_FIELDS(RewardItem, type, amount)
-LUMI_JSON_FIELDS(DailyBonusItem, type, amount)
+namespace {
+
+// A prize's kind by its name or number; a reserved number stands as it is, to be paid as coins.
+DailyBonusType ReadPrizeKind(const Engine::JsonCursor& json) {
+  const auto& value = json.Value();
+  if (value.is_number_integer()) {
+    // An unsigned number too large for this reads below 0, and is refused below.
+    const auto number = value.get<long long>();
+    if (number >= kFirstReservedPrizeKind && number <= kLastReservedPrizeKind)
+      return static_cast<DailyBonusType>(number);
+  }
+  return Engine::JsonDetail::EnumFromJson<DailyBonusType>(json);
+}
+
+template <class Prize>
+void ReadPrize(const Engine::JsonCursor& json, Prize& out) {
+  json.Expect(json.Value().is_object(), "an object");
+  if (const auto type = json.Value().find("type"); type != json.Value().end())
+    out.type = ReadPrizeKind(json.Member("type", *type));
+  Engine::ReadJsonField(json, "amount", out.amount);
+}
+
+}  // namespace
+
+void ReadJson(const Engine::JsonCursor& json, RewardItem& out) {
+  ReadPrize(json, out);
+}
+void ReadJson(const Engine::JsonCursor& json, DailyBonusItem& out) {
+  ReadPrize(json, out);
+}
 LUMI_JSON_FIELDS(LevelReward, level, reward)
 LUMI_JSON_FIELDS(WinStreakItem, Rewards, Index)
 LUMI_JSON_FIELDS(Notification, Days, Message, Title)
@@ -137,12 +165,7 @@ void ValidateSteps(const GameConfiguration& config, std::string_view resource) {
   if (config.SeasonPassConfiguration.empty()) {
     Unplayable(resource, "SeasonPassConfiguration", "the season pass needs at least one step");
   }
-  for (std::size_t i = 0; i < config.SeasonPassConfiguration.size(); ++i) {
-    const auto& step = config.SeasonPassConfiguration[i];
-    RequirePrizes(resource, fmt::format("SeasonPassConfiguration[{}].Rewards", i), step.Rewards);
-    RequirePrizes(resource, fmt::format("SeasonPassConfiguration[{}].PassRewards", i),
-                  step.PassRewards);
-  }
+  // A season-pass step may pay on one track only: its row shows the other track empty.
   if (config.BonusRushConfiguration.empty()) {
     Unplayable(resource, "BonusRushConfiguration", "the bonus rush needs at least one step");
   }
@@ -169,6 +192,18 @@ void ValidateConfiguration(const GameConfiguration& config, std::string_view res
                fmt::format("{} prizes given, the wheel needs {}", config.spinWheelItems.size(),
                            kSpinWheelSegments));
   }
+  // A map given in the resource replaces its default whole, and the shops, the tutorials and the
+  // migrations look up every booster and bonus in these four.
+  const auto requireEvery = [resource](const auto& map, std::string_view field) {
+    using Kind = typename std::decay_t<decltype(map)>::key_type;
+    for (const auto kind : Engine::EnumValues<Kind>())
+      if (!map.contains(kind))
+        Unplayable(resource, fmt::format("{}.{}", field, Engine::EnumName(kind)), "missing");
+  };
+  requireEvery(config.ingameBoosterAmount, "ingameBoosterAmount");
+  requireEvery(config.ingameBoosterCost, "ingameBoosterCost");
+  requireEvery(config.ingameBonusAmount, "ingameBonusAmount");
+  requireEvery(config.ingameBonusCost, "ingameBonusCost");
   // The booster bar, the bonuses tutorial and the Cross migration look these four up.
   using enum BoosterType;
   for (const auto booster : {Lollipop, Bomb, ColorBomb, Cross}) {

@@ -55,14 +55,16 @@ constexpr glm::vec2 kPillCaptionSize{350, 80};
 constexpr float kPillWordGap = 14;
 constexpr float kGoalSpacing = 14;
 constexpr float kGoalsTopPadding = 46;
-constexpr glm::vec2 kScoreOnlyIconSize{120, 120};
+constexpr float kGoalWidgetHeight = 150;
+// The score goal beside the others is the size of their icons and amounts; alone it is larger.
+constexpr float kScoreStarSize = 112;
+constexpr float kScoreTextSize = 54;
+constexpr float kScoreOnlyStarSize = 120;
 constexpr float kScoreOnlyTextSize = 72;
-constexpr glm::vec2 kScoreTagSize{250, 64};
-constexpr float kScoreTagTextSize = 36;
 // The score bar.
 constexpr glm::vec2 kBarAt{540, 400};
 constexpr glm::vec2 kBarSize{940, 52};
-constexpr float kScoreTextSize = 38;
+constexpr float kBarScoreTextSize = 38;
 constexpr glm::vec2 kStarSize{104, 104};
 // The booster row: the bar's place on the left, the pause button on the right.
 constexpr glm::vec2 kBoosterSlotAt{400, 165};
@@ -122,45 +124,32 @@ void BuildMovesBubble(GameObject& hud, GameUi& ui) {
   PopMotion(moves, kStarPopTrigger);
 }
 
-void BuildScoreItems(GameObject& panel, GameUi& ui) {
-  auto& only = skin::Node(panel, "ScoreGoalOnly", {600, 150});
-  only.GetTransform().SetAnchoredPosition({0, -14});
-  auto& star = skin::Picture(only, "Star", "Ui/Star", kScoreOnlyIconSize);
-  star.GetTransform().SetAnchoredPosition({-180, 0});
-  auto& target = skin::Node(only, "Target", {380, 120});
-  target.GetTransform().SetAnchoredPosition({70, 0});
-  ui.scoreGoalOnlyItemText = skin::InkLabel(target, "Text", "0", kScoreOnlyTextSize);
-  ui.scoreGoalOnlyItem = only;
-  only.SetActive(false);
-
-  // A tag on the panel's lower rim: the score to reach beside the other goals.
-  auto& tag = skin::Node(panel, "ScoreGoal", kScoreTagSize);
-  tag.GetTransform().SetAnchoredPosition({0, -kPanelSize.y / 2 + 4});
-  tag.AddComponent<Engine::Image>("Ui/ButtonPink").type = Engine::Image::Type::Sliced;
-  tag.GetComponent<Engine::Image>()->raycastTarget = false;
-  tag.GetComponent<Engine::Image>()->pixelsPerUnitMultiplier = 2;
-  auto& icon = skin::Picture(tag, "Star", "Ui/Star", {50, 50});
-  icon.GetTransform().SetAnchoredPosition({-88, 3});
-  auto& value = skin::Node(tag, "Target", {170, 56});
-  value.GetTransform().SetAnchoredPosition({22, 3});
-  ui.scoreGoalItemText = skin::Label(value, "Text", "0", kScoreTagTextSize);
-  ui.scoreGoalItem = tag;
-  tag.SetActive(false);
-}
-
 void BuildGoalsPanel(GameObject& hud, GameUi& ui) {
   auto& panel = Placed(hud, "GoalsPanel", kPanelAt, kPanelSize, kHudSize);
   skin::Panel(panel);
-  auto& group = skin::Node(panel, "GoalGroup");
-  group.GetTransform().Stretch(20, 16, 20, kGoalsTopPadding);
+  // The goal widgets in a row, and the score to reach after them, drawn as the score alone is.
+  auto& goals = skin::Node(panel, "Goals");
+  goals.GetTransform().Stretch(20, 16, 20, kGoalsTopPadding);
+  skin::CentredRow(goals, kGoalSpacing);
+  auto& group = skin::Node(goals, "GoalGroup", {0, kGoalWidgetHeight});
   auto& row = group.AddComponent<Engine::HorizontalLayoutGroup>();
   row.spacing = kGoalSpacing;
   row.childAlignment = Engine::ChildAlignment::MiddleCenter;
   row.childForceExpandWidth = false;
   row.childForceExpandHeight = false;
+  group.AddComponent<Engine::ContentSizeFitter>().horizontalFit =
+      Engine::ContentSizeFitter::Fit::PreferredSize;
   ui.goalGroup = group;
   ui.goalPrefab = kGoalWidgetTemplate;
-  BuildScoreItems(panel, ui);
+
+  ui.scoreGoalItemText = BuildScoreGoal(goals, "ScoreGoal", kScoreStarSize, kScoreTextSize);
+  ui.scoreGoalItem = *ui.scoreGoalItemText->GetGameObject().Parent();
+  ui.scoreGoalItem->SetActive(false);
+  ui.scoreGoalOnlyItemText =
+      BuildScoreGoal(panel, "ScoreGoalOnly", kScoreOnlyStarSize, kScoreOnlyTextSize);
+  ui.scoreGoalOnlyItem = *ui.scoreGoalOnlyItemText->GetGameObject().Parent();
+  ui.scoreGoalOnlyItem->GetTransform().SetAnchoredPosition({0, -14});
+  ui.scoreGoalOnlyItem->SetActive(false);
 }
 
 void BuildLevelPill(GameObject& hud, GameUi& ui) {
@@ -198,7 +187,7 @@ void BuildScoreBar(GameObject& hud, GameUi& ui) {
   progress.progressSlider = *bar.fill;
   auto& score = skin::Node(*bar.root, "Score", {300, 56});
   score.GetTransform().SetAnchoredPosition({-kBarSize.x / 2 + 180, 2});
-  ui.scoreText = AlignedLabel(score, "Text", "0", kScoreTextSize, Engine::HorizontalAlign::Left);
+  ui.scoreText = AlignedLabel(score, "Text", "0", kBarScoreTextSize, Engine::HorizontalAlign::Left);
   progress.star1Image = BuildStar(*bar.root, "Star1");
   progress.star2Image = BuildStar(*bar.root, "Star2");
   progress.star3Image = BuildStar(*bar.root, "Star3");

@@ -139,14 +139,12 @@ Engine::Task<> GameScene::LeaveBrokenLevel(std::string message) {
                                DestroyToken());
     if (states) co_await states->ChangeState(StateManager::kLevels);
   }
-  for (auto* scene : GetWorld().FindObjectsOfType<Core::BaseScene>()) {
-    if (!scene->IsCanvasActive()) continue;
+  if (auto* scene = Core::BaseScene::FirstWithActiveCanvas(GetWorld())) {
     auto alert = co_await scene->OpenPopupAsync<Popups::AlertPopup>(Popups::AlertPopup::kTemplate);
     if (auto* popup = alert.TryGet()) {
       popup->SetTitle(Tr(texts::BrokenLevelTitle));
       popup->SetText(Tr(texts::BrokenLevelBody));
     }
-    break;
   }
 }
 
@@ -323,8 +321,8 @@ void GameScene::OnPauseButtonPressed() {
       }
 }
 
-void GameScene::OpenPopup(std::string_view popupName) {
-  OpenPopupAsync<Core::Popup>(std::string(popupName)).Forget();
+Engine::Task<> GameScene::OpenPopup(std::string popupName) {
+  co_await OpenPopupAsync<Core::Popup>(std::move(popupName));
 }
 
 void GameScene::ArmBooster() {

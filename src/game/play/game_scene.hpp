@@ -82,7 +82,7 @@ class GameScene : public Core::BaseScene, public Common::IBoardScreen, public IL
   void DisableBoosterMode() override;
   bool BoosterMode() const { return boosterMode; }
   bool IsBoosterMode() const override { return boosterMode; }
-  void OpenPopup(std::string_view popupName) override;
+  Engine::Task<> OpenPopup(std::string popupName) override;
   void ShowComplimentText(ComplimentType type);
 
   // How long a cascade must run for a banner, and which banner it earns; none below Good.

@@ -24,6 +24,14 @@ std::string Icon(E value) {
   return fmt::format("Game/{}", Engine::EnumName(value));
 }
 
+// A pane that the board draws over a gem lets the gem show through, and on a cream panel it
+// would barely show at all: its goal has a solid picture of its own.
+std::string Icon(ElementType element) {
+  const bool pane = element == ElementType::Ice || element == ElementType::Ice2 ||
+                    element == ElementType::PoisonedIce || element == ElementType::Honey;
+  return fmt::format("Game/{}{}", Engine::EnumName(element), pane ? "Goal" : "");
+}
+
 void PlayReached() {
   if (auto* sounds = Core::SoundManager::instance.TryGet()) sounds->PlaySound(kReachedGoalSound);
 }
@@ -51,7 +59,7 @@ std::string GoalUiElement::IconOf(const Goal& goal) {
   if (auto* item = dynamic_cast<const CollectCollectableGoal*>(&goal))
     return Icon(item->collectableType);
   if (dynamic_cast<const DestroyAllChocolateGoal*>(&goal)) return "Game/Chocolate";
-  if (dynamic_cast<const DestroyAllPoisonedIceGoal*>(&goal)) return "Game/PoisonedIce";
+  if (dynamic_cast<const DestroyAllPoisonedIceGoal*>(&goal)) return Icon(ElementType::PoisonedIce);
   if (dynamic_cast<const CollectCandyFromLampGoal*>(&goal)) return "Game/CandyFromLamp";
   if (dynamic_cast<const CollectScarabsGoal*>(&goal)) return "Game/Scarab";
   return {};

@@ -1,7 +1,9 @@
 // The goal widget: the goal's icon with the amount still to collect at its lower right, where
-// a tick (reached) or a cross (missed) takes the amount's place.
+// a tick (reached) or a cross (missed) takes the amount's place; and the score goal, a star with
+// the score beside it in the amount's lettering.
 
 #include "engine/core/world.hpp"
+#include "engine/ui/layout.hpp"
 #include "game/play/core_gameplay_template.hpp"
 #include "game/play/goal_ui_element.hpp"
 #include "game/play/hud_motion.hpp"
@@ -20,6 +22,8 @@ constexpr glm::vec2 kMarkAt{40, -40};
 constexpr float kAmountTextSize = 54;
 constexpr glm::vec2 kTickSize{72, 60};
 constexpr glm::vec2 kCrossSize{60, 60};
+constexpr float kScoreGap = 10;
+constexpr float kScoreLineHeight = 1.3f;  // of the text size
 
 void BuildGoalWidget(GameObject& root) {
   root.GetTransform().MakeRect();
@@ -52,6 +56,22 @@ void BuildGoalWidget(GameObject& root) {
 }
 
 }  // namespace
+
+Engine::Text& BuildScoreGoal(GameObject& parent, std::string name, float starSize, float textSize) {
+  auto& item = skin::Node(parent, std::move(name), {0, starSize});
+  auto& row = skin::CentredRow(item, kScoreGap);
+  row.controlChildWidth = row.controlChildHeight = true;
+  auto& fit = item.AddComponent<Engine::ContentSizeFitter>();
+  fit.horizontalFit = Engine::ContentSizeFitter::Fit::PreferredSize;
+  auto& star = skin::Picture(item, "Star", "Ui/Star", {starSize, starSize});
+  auto& starPlace = star.GetGameObject().AddComponent<Engine::LayoutElement>();
+  starPlace.preferredWidth = starPlace.preferredHeight = starSize;
+  auto& score = skin::Label(item, "Score", "0", textSize);
+  score.Style().wrap = false;
+  score.GetGameObject().AddComponent<Engine::LayoutElement>().preferredHeight =
+      textSize * kScoreLineHeight;
+  return score;
+}
 
 void RegisterGoalWidgetTemplate(Engine::World& world) {
   world.RegisterTemplate(kGoalWidgetTemplate, BuildGoalWidget);

@@ -144,7 +144,11 @@ int PuzzleMatchManager::GetLevelTime() const {
 
 void PuzzleMatchManager::UpdateAdsQuota() {
   if (!RewardedAdsSystem::ResetIfDayChanged()) return;
-  if (auto* widget = GetWorld().FindObjectOfType<IRewardedAdButton>()) widget->UpdateButtonState();
+  // The home screen resets the quota as it becomes active, before its page's children are: the
+  // widget is looked for among hidden objects too.
+  constexpr bool kIncludeHidden = true;
+  if (auto* widget = GetWorld().FindObjectOfType<IRewardedAdButton>(kIncludeHidden))
+    widget->UpdateButtonState();
 }
 
 }  // namespace Palvenor::Game::Common

@@ -4,40 +4,56 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/services.hpp"
+#include "engine/core/world.hpp"
+#include "game/core/sound/sound_player.hpp"
+#include "game/player/player_keys.hpp"
 #include "game/player/puzzle_match_manager.hpp"
 
 namespace Palvenor::Game {
+namespace {
+
+using Common::BonusType;
+using Common::BoosterType;
+using Popups::RewardPopupItemType;
+
+// Held counts come from the store, saturated to an int; the sum is saturated the same way.
+int Added(int held, int amount) {
+  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{held} + amount,
+                                                   std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+// A booster prize is heard as coins are, and written plainly: the store saves it with the frame,
+// and the booster bar reads it when it is next built.
+void IncreaseBoosters(BoosterType type, int amount) {
+  const std::string key = Common::PlayerKeys::BoosterCount(type);
+  if (auto* sound = Engine::World::Current().FindObjectOfType<Core::ISoundPlayer>(true))
+    sound->PlaySound(kBoosterSound);
+  Engine::Prefs().SetInt(key, Added(Common::PlayerKeys::StoredInt(key), amount));
+}
+
+}  // namespace
 
 void GrantRewardLine(const Popups::RewardPopupItem& line) {
-  using Common::BonusType;
-  using Common::BoosterType;
-  using Popups::RewardPopupItemType;
   auto* app = Common::PuzzleMatchManager::instance.TryGet();
-  if (!app) return;
-  // Held counts come from the store, saturated to an int; the sum is saturated the same way.
-  const auto added = [&](int held) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{held} + line.amount,
-                                                     std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
-  };
-  const auto booster = [&](BoosterType type) {
-    app->SetBoosterCount(type, added(Common::PuzzleMatchManager::GetBoosterCount(type)));
-  };
   const auto bonus = [&](BonusType type) {
-    app->SetBonusCount(type, added(Common::PuzzleMatchManager::GetBonusesCount(type)));
+    if (app)
+      app->SetBonusCount(type,
+                         Added(Common::PuzzleMatchManager::GetBonusesCount(type), line.amount));
   };
   switch (line.type) {
     case RewardPopupItemType::Coins:
-      if (auto* wallet = app->coinsSystem.TryGet()) wallet->BuyCoins(line.amount);
+      if (auto* wallet = app ? app->coinsSystem.TryGet() : nullptr) wallet->BuyCoins(line.amount);
       break;
     case RewardPopupItemType::Lollipop:
-      booster(BoosterType::Lollipop);
+      IncreaseBoosters(BoosterType::Lollipop, line.amount);
       break;
     case RewardPopupItemType::Bomb:
-      booster(BoosterType::Bomb);
+      IncreaseBoosters(BoosterType::Bomb, line.amount);
       break;
     case RewardPopupItemType::Cross:
-      booster(BoosterType::Cross);
+      IncreaseBoosters(BoosterType::Cross, line.amount);
       break;
     case RewardPopupItemType::ColorBomb:
     case RewardPopupItemType::ColorBombBonus:
@@ -50,6 +66,10 @@ void GrantRewardLine(const Popups::RewardPopupItem& line) {
       bonus(BonusType::Bomb);
       break;
   }
+}
+
+void GrantRewardLines(const std::vector<Popups::RewardPopupItem>& lines) {
+  for (const auto& line : lines) GrantRewardLine(line);
 }
 
 }  // namespace Palvenor::Game

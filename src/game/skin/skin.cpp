@@ -146,6 +146,13 @@ Core::AnimatedButton& PillButton(GameObject& parent, std::string name, std::stri
   return button;
 }
 
+void SetTone(Core::AnimatedButton& button, Tone tone) {
+  const ToneLook look = LookOf(tone);
+  if (auto* image = button.GetComponent<Image>()) image->SetSprite(look.sprite);
+  if (auto* label = button.GetGameObject().GetComponentInChildren<Text>())
+    label->Style().outlineColor = look.lip;
+}
+
 Core::AnimatedButton& RoundButton(GameObject& parent, std::string name, std::string sprite,
                                   float size) {
   auto& node = Node(parent, std::move(name), {size, size});

@@ -68,6 +68,8 @@ Engine::Text& Ribbon(Engine::GameObject& parent, std::string_view title, float w
 Core::AnimatedButton& PillButton(Engine::GameObject& parent, std::string name,
                                  std::string_view text, Tone tone,
                                  glm::vec2 size = {kMainButtonWidth, kMainButtonHeight});
+// Gives a pill button another colour, such as grey while what it starts is under way.
+void SetTone(Core::AnimatedButton& button, Tone tone);
 // A round button showing a picture ("Ui/Close", "Ui/Pause", "Ui/Bubble").
 Core::AnimatedButton& RoundButton(Engine::GameObject& parent, std::string name, std::string sprite,
                                   float size = kRoundButtonSize);

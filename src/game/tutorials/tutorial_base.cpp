@@ -47,15 +47,6 @@ std::vector<SpriteRenderer*> RenderersOf(GameObject& object, RaiseScope scope) {
   return object.GetComponentsInChildren<SpriteRenderer>(true);
 }
 
-// A control of the HUD drawn above the cover: a canvas of its own sorting on the UI layer.
-Engine::Canvas& RaisedCanvas(GameObject& object, int order) {
-  auto& canvas = object.AddComponent<Engine::Canvas>();
-  canvas.overrideSorting = true;
-  canvas.sortingLayer = "UI";
-  canvas.sortingOrder = order;
-  return canvas;
-}
-
 void Trigger(GameObject& object, std::string_view trigger) {
   if (auto* animator = object.GetComponent<Engine::Animator>()) animator->SetTrigger(trigger);
 }
@@ -205,7 +196,7 @@ Engine::Task<> TutorialBase::RunBoosterButton(Engine::Ref<TutorialManager> manag
   // A level without the button has nothing to point at.
   if (!button) co_return;
   const Engine::Ref<GameObject> buttonObject(&button->GetGameObject());
-  buttonCanvas_ = RaisedCanvas(*buttonObject, kButtonSortingOrder);
+  buttonCanvas_.Raise(*buttonObject, kButtonSortingOrder, Core::RaisedControl::Touch::Taken);
 
   SetText(*manager, step.text);
   manager->ShowCover(true);
@@ -354,13 +345,15 @@ void TutorialBase::RaiseGoalPanel(TutorialManager& manager) {
   if (!group) return;
   GameObject& panel = group->Parent() ? *group->Parent() : *group;
   if (panel.GetComponent<Engine::Canvas>()) return;
-  goalCanvas_ = RaisedCanvas(panel, manager.CoverBase() + 1);
+  // Shown, not tapped.
+  using Touch = Core::RaisedControl::Touch;
+  goalCanvas_.Raise(panel, manager.CoverBase() + 1, Touch::FallsThrough);
   // Left under the cover, the pill would be cut by the raised panel that it overlaps.
   const auto* number = ui->levelText.TryGet();
   GameObject* pill = number ? number->GetGameObject().Parent() : nullptr;
   pill = pill ? pill->Parent() : nullptr;
   if (pill && pill != &panel && !pill->GetComponent<Engine::Canvas>())
-    levelPillCanvas_ = RaisedCanvas(*pill, manager.CoverBase() + 1);
+    levelPillCanvas_.Raise(*pill, manager.CoverBase() + 1, Touch::FallsThrough);
 }
 
 // The end of a step.
@@ -427,12 +420,12 @@ void TutorialBase::LowerRaisedElements() {
 }
 
 void TutorialBase::DropGoalPanelCanvas() {
-  if (auto* canvas = std::exchange(goalCanvas_, {}).TryGet()) GetWorld().Destroy(*canvas);
-  if (auto* canvas = std::exchange(levelPillCanvas_, {}).TryGet()) GetWorld().Destroy(*canvas);
+  goalCanvas_.Lower();
+  levelPillCanvas_.Lower();
 }
 
 void TutorialBase::DestroyButtonCanvas() {
-  if (auto* canvas = std::exchange(buttonCanvas_, {}).TryGet()) GetWorld().Destroy(*canvas);
+  buttonCanvas_.Lower();
 }
 
 void TutorialBase::AttachTurnHandler(TutorialManager& manager) {

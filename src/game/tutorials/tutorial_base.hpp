@@ -18,6 +18,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/task/task.hpp"
 #include "engine/ui/canvas.hpp"
+#include "game/core/raised_control.hpp"
 #include "game/tutorials/tutorial_steps.hpp"
 
 namespace Palvenor::Game::Tutorials {
@@ -106,10 +107,10 @@ class TutorialBase : public Engine::Component {
   std::vector<Lifted> pieceRenderers_;
   std::vector<Lifted> elementRenderers_;
   std::vector<Engine::Ref<Engine::GameObject>> liftedBlocks_;
-  Engine::Ref<Engine::Canvas> goalCanvas_;
+  Core::RaisedControl goalCanvas_;
   // The level's pill sits over the goal panel's top edge and rises with it.
-  Engine::Ref<Engine::Canvas> levelPillCanvas_;
-  Engine::Ref<Engine::Canvas> buttonCanvas_;
+  Core::RaisedControl levelPillCanvas_;
+  Core::RaisedControl buttonCanvas_;
   float originalRotation_ = 0;
   bool rotationSaved_ = false;
   // The hand's rotation when the run began, given back when it ends however it ends.

@@ -1,7 +1,14 @@
 #include "platform/sdl/sdl_audio.hpp"
 
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
+
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdarg>
+#include <cstdio>
 #include <filesystem>
 #include <string_view>
 
@@ -27,6 +34,37 @@ int MixerVolume(float volume) {
   // NOLINTNEXTLINE(bugprone-incorrect-roundings)
   return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
 }
+#if defined(__linux__)
+// ALSA writes its own errors on standard error as SDL looks for a sound card: on a machine
+// without one that is eight lines before the game's own line that it plays in silence. They go
+// to the debug log instead.
+extern "C" void AlsaErrorToLog(const char* file, int line, const char* function, int error,
+                               const char* format, ...) {
+  constexpr std::size_t kLongest = 512;
+  std::array<char, kLongest> text{};
+  va_list arguments;
+  va_start(arguments, format);
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
+  std::vsnprintf(text.data(), text.size(), format, arguments);
+  va_end(arguments);
+  Engine::Log::Debug("ALSA {}:{} {}: {} ({})", file ? file : "", line, function ? function : "",
+                     text.data(), error);
+}
+
+// SDL loads ALSA when it first looks for a card; loaded here first, the library stays loaded and
+// SDL finds it with its error handler already set. A machine without ALSA has nothing to quiet.
+void QuietAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  static void* const alsa = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL);
+  if (!alsa) return;
+  if (auto set = reinterpret_cast<SetHandler>(::dlsym(alsa, "snd_lib_error_set_handler")))
+    set(&AlsaErrorToLog);
+}
+#else
+void QuietAlsa() {}
+#endif
+
 }  // namespace
 
 SdlAudio::SdlAudio() {
@@ -34,6 +72,7 @@ SdlAudio::SdlAudio() {
 }
 
 bool SdlAudio::OpenMixer() {
+  QuietAlsa();
   if (!subsystem_.Init(SDL_INIT_AUDIO)) {
     Engine::Log::Info("No sound ({}); playing in silence", SDL_GetError());
     return false;
@@ -75,7 +114,7 @@ std::optional<Engine::SoundId> SdlAudio::LoadSound(const std::string& path) {
   }
   const double length =
       bytesPerFrame_ > 0 ? static_cast<double>(chunk->alen) / (frequency_ * bytesPerFrame_) : 0;
-  sounds_.push_back({std::move(chunk), length, std::filesystem::path(path).stem().string()});
+  sounds_.push_back({std::move(chunk), length, SoundName(path)});
   return static_cast<Engine::SoundId>(sounds_.size());
 }
 

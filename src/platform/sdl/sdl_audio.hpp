@@ -21,8 +21,8 @@ class SdlAudio final : public Engine::IAudio {
   SdlAudio& operator=(const SdlAudio&) = delete;
 
   bool Silent() const { return silent_ != nullptr; }
-  // From this call on, the names (file names without folder or extension) of the sounds started
-  // are kept, in order, whether they went to the mixer or into silence; the game keeps none.
+  // From this call on, the names (SoundName) of the sounds started are kept, in order, whether
+  // they went to the mixer or into silence; the game keeps none.
   void KeepPlayedNames();
   const std::vector<std::string>& Played() const { return silent_ ? silent_->Played() : played_; }
 

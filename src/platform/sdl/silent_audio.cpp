@@ -7,6 +7,11 @@
 
 namespace Palvenor::Platform {
 
+std::string SoundName(const std::string& path) {
+  const std::string file = std::filesystem::path(path).filename().string();
+  return file.substr(0, file.find('.'));
+}
+
 SilentAudio::SilentAudio(std::function<double()> clock) : clock_(std::move(clock)) {}
 
 std::optional<Engine::SoundId> SilentAudio::LoadSound(const std::string& path) {
@@ -15,7 +20,7 @@ std::optional<Engine::SoundId> SilentAudio::LoadSound(const std::string& path) {
     Engine::Log::Error("Cannot read sound {}", path);
     return std::nullopt;
   }
-  sounds_.push_back({std::filesystem::path(path).stem().string(), *length});
+  sounds_.push_back({SoundName(path), *length});
   return static_cast<Engine::SoundId>(sounds_.size());
 }
 

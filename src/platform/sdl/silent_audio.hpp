@@ -11,6 +11,10 @@
 
 namespace Palvenor::Platform {
 
+// The name of the sound a file holds: its file name without folder, take or extension, so that
+// every take of a sound ("Trellowin.2.wav" is the second of "Trellowin") goes by the sound's name.
+std::string SoundName(const std::string& path);
+
 class SilentAudio final : public Engine::IAudio {
  public:
   // clock gives the current time in seconds; only its differences matter.
@@ -23,9 +27,9 @@ class SilentAudio final : public Engine::IAudio {
   void SetVolume(Engine::VoiceId voice, float volume) override;
   bool IsPlaying(Engine::VoiceId voice) const override;
 
-  // From this call on, the names (file names without folder or extension) of the sounds played
-  // are kept, in order, for a driver that reports them; the game itself keeps none, since they
-  // would pile up over a long session.
+  // From this call on, the names (SoundName) of the sounds played are kept, in order, for a
+  // driver that reports them; the game itself keeps none, since they would pile up over a long
+  // session.
   void KeepPlayedNames() { keepNames_ = true; }
   const std::vector<std::string>& Played() const { return played_; }
 

@@ -261,5 +261,25 @@ TEST_F(BoardInput, AMissedPressKeepsTheOldSelectionForTheNextDrag) {
   EXPECT_EQ(turns, 1);
 }
 
+TEST_F(BoardInput, EachStepOfACascadePopsWithTheNextTakeOfTheMatchSound) {
+  // The reds of row 2 go, and the greens above fall in beside the green that stays: a cascade.
+  play.Build({"Y P O B",  //
+              "B G G O",  //
+              "G R R Y",  //
+              "P O B R"});
+  play.Drag(3, 3, 3, 2);
+  play.Run(2);
+  Strings takes;
+  for (const std::string& sound : play.Sounds())
+    if (sound.starts_with("Trellowin") && (takes.empty() || takes.back() != sound))
+      takes.push_back(sound);
+  ASSERT_GE(takes.size(), 2u);
+  EXPECT_EQ(takes[0], "Trellowin");
+  EXPECT_EQ(takes[1], "Trellowin.2");
+  for (std::size_t step = 2; step < takes.size(); ++step)
+    EXPECT_EQ(takes[step], "Trellowin.3") << "the highest take the folder has";
+  EXPECT_EQ(play.Played("Trellowin"), 3) << "one pop a piece of the swapped line";
+}
+
 }  // namespace
 }  // namespace Palvenor::Game::Testing

@@ -43,7 +43,10 @@ class StandInScreen final : public Engine::Component, public Common::IBoardScree
     boosterMode = false;
     ++disabled;
   }
-  void OpenPopup(std::string_view name) override { popups.emplace_back(name); }
+  Engine::Task<> OpenPopup(std::string name) override {
+    popups.push_back(std::move(name));
+    co_return;
+  }
 
  protected:
   void Awake() override { SetUpdating(true); }
@@ -176,9 +179,10 @@ class PlayWorld {
   void ListenForSounds(Engine::World& w) {
     audio = std::make_unique<TimedSilentAudio>(w);
     const auto& folder = world.game.folder;
-    for (const char* clip : {"Error", "woosh", "Trellowin", "CandyFalling", "BoosterCreated",
-                             "BoosterAward", "Win", "ColorBomb", "LineVerticalHorizontal",
-                             "CandyWrap", "BombBooster", "LollipopBooster", "ColorBombBooster"})
+    for (const char* clip :
+         {"Error", "woosh", "Trellowin", "Trellowin.2", "Trellowin.3", "CandyFalling",
+          "BoosterCreated", "BoosterAward", "Win", "ColorBomb", "LineVerticalHorizontal",
+          "CandyWrap", "BombBooster", "LollipopBooster", "ColorBombBooster"})
       folder.Write(std::string("sounds/") + clip + ".wav", "");
     w.AddSystem<Engine::SoundBank>(audio.get(), folder.Path() / "sounds");
     Engine::Prefs().SetInt("sound_enabled", 1);

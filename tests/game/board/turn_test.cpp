@@ -73,7 +73,10 @@ class ScreenStub final : public Engine::Component, public Common::IBoardScreen {
   Engine::Task<> OpenWinPopup() override { co_return; }
   bool IsBoosterMode() const override { return false; }
   void DisableBoosterMode() override {}
-  void OpenPopup(std::string_view name) override { opened.emplace_back(name); }
+  Engine::Task<> OpenPopup(std::string name) override {
+    opened.push_back(std::move(name));
+    co_return;
+  }
   int endChecks = 0;
   Strings opened;
 };

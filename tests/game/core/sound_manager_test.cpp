@@ -115,13 +115,14 @@ TEST(SoundManager, OnlyNamesInTheTablePlayAndTheBoardsNamesComeAndGo) {
   manager.PlaySound("Long");
   manager.PlaySound("NoSuchSound");
   EXPECT_EQ(w.audio.Started(), std::vector<std::string>{"Music"});
-  EXPECT_TRUE(errors.empty()) << "a name not in the table is not an error";
+  ASSERT_EQ(errors.size(), 2u) << "a name not in the table would never be heard: it is logged";
+  EXPECT_NE(errors[1].find("NoSuchSound"), std::string::npos) << errors[1];
 
   manager.AddSounds({"Long", "Trellowin"});
   manager.PlaySound("Long");
   EXPECT_EQ(w.audio.Playing("Long").size(), 1u);
   manager.AddSounds({"Long"});
-  EXPECT_EQ(errors.size(), 1u) << "adding a name twice is the caller's fault";
+  EXPECT_EQ(errors.size(), 3u) << "adding a name twice is the caller's fault";
 
   manager.RemoveSounds({"Long", "Trellowin", "NeverAdded"});
   EXPECT_FALSE(manager.HasSound("Long"));

@@ -159,13 +159,20 @@ TEST_F(HomeScreen, NoPopupOfTheSequenceOpensWhileTheHomeScreenIsHidden) {
   EXPECT_TRUE(opened.empty());
   EXPECT_TRUE(rewards->shown.empty());
   EXPECT_FALSE(DailyBonusService::HasDailyBonusKey()) << "nothing is claimed unseen";
+  // The visit's points were paid as the player left, so the level won meanwhile adds to them.
+  EXPECT_EQ(Coins(), kStartCoins + 50);
+  BonusRushManager::Instance->EarnProgress(2);
 
   SetShown(true);
   Wait(1);
   EXPECT_EQ(opened, std::vector<std::string>{MenuSceneHomeScreen::kDailyBonusPopup});
   CloseTop();
   Wait(1);
-  EXPECT_EQ(rewards->shown.size(), 1u);
+  ASSERT_EQ(rewards->shown.size(), 1u);
+  EXPECT_EQ(rewards->shown[0].lines.size(), 1u) << "the first step, shown once back";
+  EXPECT_EQ(BonusRushManager::Instance->CurrentStep.Value(), 1);
+  EXPECT_EQ(BonusRushManager::Instance->Progress.Value(), 5 + 2);
+  EXPECT_EQ(BonusRushManager::Instance->EarnedProgress.Value(), 0);
 }
 
 TEST_F(HomeScreen, DailyBonusDependsOnTheDaysSinceTheLastClaim) {

@@ -83,11 +83,15 @@ TEST(GameConfiguration, AnUnplayableConfigurationNamesTheFileAndTheField) {
       {"extraMovesCost", [](nlohmann::json& c) { c["extraMovesCost"] = nlohmann::json::array(); }},
       {"SeasonPassConfiguration", [](nlohmann::json& c) { c.erase("SeasonPassConfiguration"); }},
       {"BonusRushConfiguration", [](nlohmann::json& c) { c.erase("BonusRushConfiguration"); }},
-      {"SeasonPassConfiguration[1].PassRewards",
-       [](nlohmann::json& c) { c["SeasonPassConfiguration"][1].erase("PassRewards"); }},
-      {"SeasonPassConfiguration[2].Rewards",
+      {"ingameBonusCost.Line",
        [](nlohmann::json& c) {
-         c["SeasonPassConfiguration"][2]["Rewards"] = nlohmann::json::array();
+         c["ingameBonusCost"] = {{"Bomb", 100}, {"ColorBomb", 100}};
+       }},
+      // 11 to 24 are reserved and paid as coins; a number past the last kind is not.
+      {"dailyBonus[3].type",
+       [](nlohmann::json& c) {
+         c["dailyBonus"] = std::vector(7, nlohmann::json{{"type", 17}, {"amount", 5}});
+         c["dailyBonus"][3]["type"] = 29;
        }},
       {"BonusRushConfiguration[0].Rewards",
        [](nlohmann::json& c) { c["BonusRushConfiguration"][0].erase("Rewards"); }},

@@ -170,12 +170,15 @@ TEST(OutOfMoves, LeavingWarnsOnceWhenAStreakOrRushPointsAreAtStake) {
     auto& popup = s.OutOfMoves();
     popup.SetTempBonusRushCount(c.rush);
     for (int i = 0; i < c.pressesToLeave; ++i) {
+      // Looked at once the press has had its effect, and the popups their time to open or close.
       EXPECT_EQ(s.Shown<LosePopup>(), nullptr) << c.name;
+      ASSERT_EQ(s.Shown<NoMovesOrTimePopup>(), &popup) << c.name << ": it stays for the warning";
+      EXPECT_EQ(popup.warningLoseEventsProgressPanel->ActiveSelf(), i > 0) << c.name;
       popup.OnExitButtonPressed();
-      s.Run(0.05);
+      s.Run(1);
     }
-    s.Run(0.5);
     EXPECT_NE(s.Shown<LosePopup>(), nullptr) << c.name;
+    EXPECT_EQ(s.Shown<NoMovesOrTimePopup>(), nullptr) << c.name;
     EXPECT_EQ(Engine::Prefs().GetInt("level_attempts"), 1) << c.name;
     EXPECT_EQ(s.w.SentEvents("level_end").size(), 1u) << c.name;
   }

@@ -62,7 +62,7 @@ TEST(GoalUiElement, EachGoalKindShowsItsIconAndAmount) {
       {std::move(lamp), "Game/CandyFromLamp", "9", 9},
       {std::move(cherries), "Game/Cherry", "3", 3},
       {std::make_unique<DestroyAllChocolateGoal>(), "Game/Chocolate", "all", 0},
-      {std::make_unique<DestroyAllPoisonedIceGoal>(), "Game/PoisonedIce", "All", 0},
+      {std::make_unique<DestroyAllPoisonedIceGoal>(), "Game/PoisonedIceGoal", "All", 0},
   };
   for (auto& c : cases) {
     Widget widget(std::move(c.goal));

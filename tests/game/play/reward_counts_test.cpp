@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "../support/game_world.hpp"
-#include "game/play/popups/reward_popup.hpp"
 #include "game/player/player_keys.hpp"
 #include "game/player/reward_view.hpp"
 
@@ -25,8 +24,7 @@ TEST(RewardCounts, PrizesOnCountsAtTheTopSaturate) {
       {BombBonus, "num_bonuses_1"}};
   for (const auto& [type, key] : prizes) game.Store().SetInt(key, kMax);
   for (const auto& [type, key] : prizes) {
-    Popups::RewardPopup::GrantAll({{type, 5}});
-    GrantRewardLine({type, 5});
+    GrantRewardLines({{type, 5}, {type, 5}});
     EXPECT_EQ(Common::PlayerKeys::StoredInt(key), kMax) << key;
   }
 }

@@ -17,13 +17,15 @@ class RewardPresenterStub final : public IRewardPresenter {
     RewardTitle title;
   };
 
-  Engine::Task<> Present(std::vector<Popups::RewardPopupItem> lines, RewardTitle title) override {
+  void Grant(const std::vector<Popups::RewardPopupItem>& lines) override {
     for (const auto& line : lines) {
       if (line.type == Popups::RewardPopupItemType::Coins) {
         Common::PuzzleMatchManager::instance->coinsSystem->BuyCoins(line.amount);
       }
     }
-    shown.push_back({lines, title});
+  }
+  Engine::Task<> Show(std::vector<Popups::RewardPopupItem> lines, RewardTitle title) override {
+    shown.push_back({std::move(lines), title});
     auto isClosed = [this] { return closed; };
     co_await Engine::WaitUntil(isClosed);
   }

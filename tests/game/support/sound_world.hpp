@@ -30,6 +30,7 @@ class TimedSilentAudio final : public Engine::IAudio {
   std::map<std::string, double> lengths;  // seconds, by clip name
   std::map<Engine::VoiceId, Voice> voices;
 
+  // Voices go by their file's name, so that a test tells the takes of a sound apart.
   std::optional<Engine::SoundId> LoadSound(const std::string& path) override {
     names_.push_back(std::filesystem::path(path).stem().string());
     return static_cast<Engine::SoundId>(names_.size());

@@ -1,11 +1,14 @@
 #include "game/board/combos/combos.hpp"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/services.hpp"
 #include "game/board/board_actions.hpp"
 #include "game/board/game_board.hpp"
 #include "game/board/pieces/candy.hpp"
+#include "game/board/pieces/color_bomb_rays.hpp"
+#include "game/board/pieces/effect_templates.hpp"
 #include "game/board/pieces/fx_pool.hpp"
 #include "game/board/pieces/special_block.hpp"
 
@@ -100,8 +103,17 @@ const Kind* OneOf(const Engine::Ref<Tile>& a, const Engine::Ref<Tile>& b) {
 Engine::Task<> ColorBombCombo::Resolve(GameBoard& board, FxPool& fxPool) {
   Tile* bomb = dynamic_cast<ColorBomb*>(tileA.TryGet()) ? tileA.TryGet() : tileB.TryGet();
   const glm::vec2 target = CellCentre(board, *tileB);
+  // What the bomb takes, every gem of the other piece's colour, seen before anything goes.
+  const Candy* other = OneOf<Candy>(tileA, tileB);
+  const glm::vec2 from = bomb ? CellCentre(board, *bomb) : target;
+  std::vector<glm::vec2> taken;
+  if (other)
+    ForEachCandyOf(board, other->color,
+                   [&](Engine::GameObject& piece, int) { taken.push_back(PositionOf(piece)); });
   if (bomb) board.ExplodeTileNonRecursive(&bomb->GetGameObject());
-  PlaceFromPool(fxPool.colorBombExplosion, target);
+  Engine::GameObject* blast = PlaceFromPool(fxPool.colorBombExplosion, target);
+  if (auto* rays = blast ? blast->GetComponent<ColorBombRays>() : nullptr; rays && other)
+    rays->RunTo(from, taken, GlintOf(other->color));
   PlayBoardSound(kColorBombSound);
   co_return;
 }

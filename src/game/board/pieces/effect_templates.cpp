@@ -7,6 +7,7 @@
 #include "engine/core/world.hpp"
 #include "engine/fx/particle_system.hpp"
 #include "engine/render/renderer2d.hpp"
+#include "game/board/pieces/color_bomb_rays.hpp"
 #include "game/board/pieces/piece_templates.hpp"
 #include "game/core/object_pool.hpp"
 
@@ -37,20 +38,28 @@ constexpr float kShardLifeMin = 0.35f, kShardLifeMax = 0.6f;
 constexpr float kShardFall = -1100;
 constexpr float kPuffSize = 120;
 constexpr float kPuffLife = 0.35f;
+// A whole board bursting at once raises a haze of puffs, not a fog.
+constexpr float kPuffOpacity = 0.35f;
+// Sparkles are small, so that a board's worth of bursts glitters rather than glares.
 constexpr int kSparkles = 4;
-constexpr float kSparkleSize = 40;
+constexpr float kSparkleSize = 34;
 constexpr float kSparkleReach = 50;
 constexpr float kBurstSeconds = 0.7f;
-// A stripe's beam flares along its cell and dies away.
+// A stripe's beam flares along its cell and dies away. Many fire together when a colour bomb
+// meets a stripe, so a beam is a warm line rather than a white band: laid side by side they
+// still leave the board to be seen between them.
 constexpr float kBeamSeconds = 0.32f;
-constexpr float kBeamFlare = 1.3f;
-// The wrapped blast's ring grows past the 3 x 3 square it clears.
+constexpr float kBeamFlare = 0.6f;
+constexpr float kBeamLight = 0.6f;
+constexpr Color kBeamGold = Color::FromHex(0xffd27a);
+// The wrapped blast's ring grows past the 3 x 3 square it clears; its glow is dim, as a dozen
+// may go off at once.
 constexpr float kRingSeconds = 0.45f;
-constexpr float kRingFrom = 0.3f, kRingTo = 1.6f;
-// The colour bomb's rays reach out from it all round.
-constexpr int kRays = 8;
-constexpr float kRaySeconds = 0.45f;
-constexpr float kRayReach = 1.1f;
+constexpr float kRingFrom = 0.3f, kRingTo = 1.4f;
+constexpr float kRingLight = 0.55f;
+constexpr float kBlastGlow = 0.3f;
+// The colour bomb's glow, dimmer than a full light: it shows where the bomb went off.
+constexpr float kBombGlow = 0.5f;
 // Two colour bombs shake the whole board.
 constexpr float kBigRingTo = 5;
 constexpr float kBigSeconds = 0.7f;
@@ -61,9 +70,11 @@ constexpr int kScarabShards = 8;
 constexpr float kFuseRingTo = 2.2f;
 constexpr float kFuseSeconds = 0.8f;
 constexpr int kFuseEmbers = 10;
-// A new special piece lands with a ring of sparkles.
-constexpr int kSpawnSparkles = 8;
+// A new special piece lands with a ring of sparkles in a faint light: a colour bomb's
+// combination makes a dozen at once.
+constexpr int kSpawnSparkles = 6;
 constexpr float kSpawnSeconds = 0.6f;
+constexpr float kSpawnGlow = 0.4f;
 
 Engine::ParticleSystem& Particles(GameObject& parent, const char* name, ParticleSettings settings) {
   auto& object = parent.GetWorld().CreateObject(name, &parent);
@@ -94,7 +105,7 @@ void Shards(GameObject& root, CandyColor color, int count) {
 }
 
 void Puff(GameObject& root, Color tint) {
-  ParticleSettings s = Fading("Fx/Puff", tint.WithAlpha(0.7f));
+  ParticleSettings s = Fading("Fx/Puff", tint.WithAlpha(kPuffOpacity));
   s.bursts = {{0, 1}};
   s.size = {kPuffSize, kPuffSize};
   s.lifetime = {kPuffLife, kPuffLife};
@@ -146,30 +157,34 @@ void BuildBeam(GameObject& root, const char* sprite, bool horizontal) {
             .Scale("", {{0, thin, Ease::OutQuad},
                         {kBeamSeconds * 0.3f, flare, Ease::InQuad},
                         {kBeamSeconds, gone}})
-            .Fade("", {{0, 1}, {kBeamSeconds * 0.5f, 1, Ease::InQuad}, {kBeamSeconds, 0}}));
+            .Fade("", {{0, kBeamLight},
+                       {kBeamSeconds * 0.5f, kBeamLight, Ease::InQuad},
+                       {kBeamSeconds, 0}}))
+      .SetColor(kBeamGold);
   ReturnsAfter(root, kBeamSeconds);
 }
 
-AnimationClip Ring(float to, float seconds) {
+AnimationClip Ring(float to, float seconds, float light = 1) {
   return AnimationClip("Ring", seconds)
       .Scale("", {{0, kRingFrom, Ease::OutCubic}, {seconds, to}})
-      .Fade("", {{0, 1}, {seconds * 0.4f, 0.9f, Ease::InQuad}, {seconds, 0}});
+      .Fade("", {{0, light}, {seconds * 0.4f, 0.9f * light, Ease::InQuad}, {seconds, 0}});
 }
 
-void Glow(GameObject& root, Color tint, float seconds) {
+// A soft light that swells and fades, from `light` of full strength.
+void Glow(GameObject& root, Color tint, float seconds, float light = 1) {
   auto& glow = root.GetWorld().CreateObject("Glow", &root);
   Flash(glow, "Fx/Glow",
         AnimationClip("Glow", seconds)
             .Scale("", {{0, 0.5f, Ease::OutQuad}, {seconds * 0.3f, 1.2f}, {seconds, 1.6f}})
-            .Fade("", {{0, 1}, {seconds, 0}}))
+            .Fade("", {{0, light}, {seconds, 0}}))
       .SetSize({kGlowSize, kGlowSize});
   glow.GetComponent<Engine::SpriteRenderer>()->SetColor(tint);
 }
 
 void BuildShockRing(GameObject& root, float to, float seconds) {
   auto& ring = root.GetWorld().CreateObject("Ring", &root);
-  Flash(ring, "Fx/ShockRing", Ring(to, seconds));
-  Glow(root, kWarmLight, seconds);
+  Flash(ring, "Fx/ShockRing", Ring(to, seconds, kRingLight)).SetColor(kBeamGold);
+  Glow(root, kWarmLight, seconds, kBlastGlow);
   ReturnsAfter(root, seconds);
 }
 
@@ -182,29 +197,25 @@ void BuildFuseBlast(GameObject& root) {
   ReturnsAfter(root, kFuseSeconds);
 }
 
+// The bomb's own light is soft and warm; what it takes, its rays show (ColorBombRays).
 void BuildRays(GameObject& root) {
-  for (int i = 0; i < kRays; ++i) {
-    auto& ray = root.GetWorld().CreateObject(fmt::format("Ray{}", i), &root);
-    ray.GetTransform().SetLocalRotation(360.f * i / kRays);
-    Flash(ray, "Fx/Ray",
-          AnimationClip("Ray", kRaySeconds)
-              .Scale("", {{0, {0.6f, 0}, Ease::OutQuad},
-                          {kRaySeconds * 0.4f, {1, kRayReach}, Ease::InQuad},
-                          {kRaySeconds, {0.2f, kRayReach}}})
-              .Fade("", {{0, 1}, {kRaySeconds * 0.5f, 1, Ease::InQuad}, {kRaySeconds, 0}}));
-  }
-  Glow(root, Color{}, kRaySeconds);
+  root.AddComponent<ColorBombRays>();
+  Glow(root, kWarmLight, ColorBombRays::kSeconds, kBombGlow);
   Sparkles(root, kWarmLight, kSpawnSparkles, kCellSize);
-  ReturnsAfter(root, kRaySeconds);
+  ReturnsAfter(root, ColorBombRays::kSeconds);
 }
 
 void BuildSpawn(GameObject& root) {
   Sparkles(root, kWarmLight, kSpawnSparkles, kCellSize / 2);
-  Glow(root, kWarmLight, kSpawnSeconds);
+  Glow(root, kWarmLight, kSpawnSeconds, kSpawnGlow);
   ReturnsAfter(root, kSpawnSeconds);
 }
 
 }  // namespace
+
+Engine::Color GlintOf(CandyColor color) {
+  return kGlints[static_cast<int>(color)];
+}
 
 std::string BurstTemplate(CandyColor color) {
   return fmt::format("Fx/{}Burst", Engine::EnumName(color));

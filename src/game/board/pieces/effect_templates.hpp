@@ -24,6 +24,9 @@ inline constexpr const char* kSpawnTemplate = "Fx/Spawn";
 // A bomb gem whose count has run out goes off: a hot flash, a ring, embers and smoke.
 inline constexpr const char* kBombGemFuseBlastTemplate = "Fx/BombGemFuseBlast";
 
+// The light of a gem's colour, the highlight of its art, that its shards and rays carry.
+Engine::Color GlintOf(CandyColor color);
+
 // "Fx/RedBurst", "Fx/RedBombGemBurst", "Fx/RedScarabBurst".
 std::string BurstTemplate(CandyColor color);
 std::string BombGemBurstTemplate(CandyColor color);

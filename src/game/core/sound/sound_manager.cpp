@@ -36,8 +36,18 @@ BackgroundMusic* SoundManager::Music() {
 
 void SoundManager::PlaySound(std::string_view soundName, bool loop) {
   auto it = nameToSound_.find(soundName);
-  if (it == nameToSound_.end()) return;
+  if (it == nameToSound_.end()) {
+    // A name that no list gives the table would be silent for ever: say so.
+    Engine::Log::Error("No sound is named \"{}\"", soundName);
+    return;
+  }
   PlayClip(it->second, loop);
+}
+
+void SoundManager::PlayTake(std::string_view soundName, int take) {
+  auto it = nameToSound_.find(soundName);
+  if (it == nameToSound_.end()) return;
+  PlayClip(Engine::SoundBank::Of(GetWorld()).Take(it->second, take), false);
 }
 
 void SoundManager::PlayClip(const std::string& clip, bool loop) {

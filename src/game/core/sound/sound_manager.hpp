@@ -33,8 +33,11 @@ class SoundManager final : public Engine::Component, public ISoundPlayer {
   Engine::Ref<BackgroundMusic> bgMusic;
 
   void PlaySound(std::string_view soundName) override { PlaySound(soundName, false); }
-  // A name that is not in the table plays nothing and reports nothing.
+  // A name that is not in the table plays nothing and is logged as an error.
   void PlaySound(std::string_view soundName, bool loop);
+  // One take of a sound that comes in several (see SoundBank), 0 its first; a take it does not
+  // have plays its last. The board's pop of a cleared piece climbs them with the cascade.
+  void PlayTake(std::string_view soundName, int take);
   // Plays when the sound switch is exactly 1 and the clip exists, each play on its own player.
   void PlayClip(const std::string& clip, bool loop);
   // Gives back to the pool every playing player of the named sound.

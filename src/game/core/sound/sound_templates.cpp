@@ -9,8 +9,12 @@
 namespace Palvenor::Core {
 
 std::vector<std::string> BaseSounds() {
-  return {"Button",   "GetCoins", "coin_drop",   "PopupOpenWhoosh", "BigWoosh",      "ShowTargets",
-          "WinPopup", "Lose",     "ReachedGoal", "StarProgressBar", "ComplimentText"};
+  return {"Button", "GetCoins", "coin_drop", "PopupOpenWhoosh", "BigWoosh", "ShowTargets",
+          "WinPopup", "Lose", "ReachedGoal", "StarProgressBar", "ComplimentText",
+          // The home screen's meta features: the season pass's help, the bonus rush's scale,
+          // the daily gift and the lucky wheel.
+          "SeasonPassStep", "RushFly", "RushLand", "DailyBonusCollect", "SpinWheelTurn",
+          "SpinWheelStop"};
 }
 
 namespace {

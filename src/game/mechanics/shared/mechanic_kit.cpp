@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/renderer2d.hpp"
 #include "game/core/object_pool.hpp"
@@ -49,11 +48,7 @@ int SortingOrderOf(const GameObject& object) {
 }
 
 void PlayMechanicSound(std::string_view name) {
-  auto* sounds = Palvenor::Core::SoundManager::instance.TryGet();
-  if (!sounds) return;
-  // A name the board never gave the sound manager would be silent for ever: say so.
-  if (!sounds->HasSound(name)) Palvenor::Engine::Log::Error("The board has no sound \"{}\"", name);
-  sounds->PlaySound(name);
+  if (auto* sounds = Palvenor::Core::SoundManager::instance.TryGet()) sounds->PlaySound(name);
 }
 
 int BlockScore(const GameBoard& gameBoard) {

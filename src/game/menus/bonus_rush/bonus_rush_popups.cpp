@@ -1,11 +1,14 @@
 #include "game/menus/bonus_rush/bonus_rush_popups.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/services.hpp"
 #include "engine/core/world.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/layout.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "game/menus/bonus_rush/bonus_rush_prize_look.hpp"
 #include "game/menus/menu_scene.hpp"
 #include "game/meta/bonus_rush/bonus_rush_manager.hpp"
@@ -68,23 +71,18 @@ void BonusRushRewardsPopup::Start() {
     _stages.emplace_back(*stage);
   }
   original.SetActive(false);
-  const int current = CurrentStep();
+  // The ladder opens on the step being filled, as far as its ends allow.
   auto* scrolled = content.TryGet();
-  if (current <= 0 || !scrolled) return;
+  auto* view = scrolled ? scrolled->GetComponentInParent<Engine::ScrollRect>() : nullptr;
+  const int current = std::min(CurrentStep(), steps - 1);
+  if (!view || current < 0) return;
   if (auto* layout = GetWorld().GetSystem<Engine::LayoutSystem>()) layout->ForceRebuildLayout();
-  const float rowHeight = original.GetTransform().LocalRect().height;
-  auto& t = scrolled->GetTransform();
-  t.SetAnchoredPosition(
-      {t.AnchoredPosition().x, rowHeight * static_cast<float>(steps - current) - kScrollMargin});
+  view->ScrollTo(_stages[static_cast<std::size_t>(steps - 1 - current)]->GetGameObject(),
+                 kCurrentStepBelowTop);
 }
 
 Engine::Task<> BonusRushRewardsPopup::ShowIntroduction() {
-  Core::BaseScene* onScene = nullptr;
-  for (auto* menu : GetWorld().FindObjectsOfType<MenuScene>())
-    if (menu->IsCanvasActive()) onScene = menu;
-  if (!onScene)
-    for (auto* scene : GetWorld().FindObjectsOfType<Core::BaseScene>())
-      if (!onScene && scene->IsCanvasActive()) onScene = scene;
+  auto* onScene = Core::BaseScene::FirstWithActiveCanvas<MenuScene>(GetWorld());
   if (!onScene) co_return;
   auto popup = co_await onScene->OpenPopupAsync<Core::Popup>(BonusRushPopup::kTemplate);
   if (auto* open = popup.TryGet()) co_await open->ExecuteDialog();

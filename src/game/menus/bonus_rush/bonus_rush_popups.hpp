@@ -56,7 +56,8 @@ class BonusRushRewardsPopup : public Core::Popup {
  public:
   static constexpr const char* kTemplate = "Popups/BonusRushRewardsPopup";
   // Keeps the current step clear of the top edge when the ladder scrolls to it.
-  static constexpr float kScrollMargin = 200;
+  // Where the step being filled stands once the ladder opens: this far below the top of the view.
+  static constexpr float kCurrentStepBelowTop = 450;
 
   Engine::Ref<BonusRushRewardStage> rewardStageTemplate;
   std::vector<Engine::Ref<BonusRushRewardStage>> _stages;

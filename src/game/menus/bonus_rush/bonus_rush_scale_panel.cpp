@@ -81,14 +81,16 @@ Engine::Task<> BonusRushScalePanel::ShowAnimatedScale(int startProgress, int ear
   co_await Engine::Delay(kScaleSeconds, DestroyToken());
 }
 
-Engine::Task<> BonusRushScalePanel::AnimateFlyBonusesToScalePanel() {
+Engine::Task<> BonusRushScalePanel::AnimateFlyBonusesToScalePanel(int earnedProgress) {
   auto* marker = getBonusesIcon.TryGet();
   auto* target = targetIcon.TryGet();
   if (!marker || !target) co_return;
+  // The last flight left the marker on the target.
+  auto& placed = marker->GetTransform();
+  if (!*markerRest_) *markerRest_ = placed.AnchoredPosition();
+  placed.SetAnchoredPosition(**markerRest_);
   marker->SetActive(true);
-  if (auto* text = earnedAmountText.TryGet())
-    if (auto* rush = BonusRushManager::Instance.TryGet())
-      text->SetText(fmt::format("{}", rush->EarnedProgress.Value()));
+  if (auto* text = earnedAmountText.TryGet()) text->SetText(fmt::format("{}", earnedProgress));
   PlaySound(kFlySound);
   GetWorld()
       .Tweens()

@@ -5,6 +5,7 @@
 // screen and the after-win popup drive its animations while points land on it.
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "engine/scene/game_object.hpp"
@@ -12,6 +13,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/transient.hpp"
 #include "game/core/translated_text.hpp"
 #include "game/menus/prize_icons.hpp"
 #include "game/model/enumerations.hpp"
@@ -48,7 +50,8 @@ class BonusRushScalePanel : public Engine::Component, public Popups::PrizeIcons 
   std::string GetRewardSprite(Common::DailyBonusType type) const;
   void UpdateSliderValues(int requiredAmount, int value, int step);
   Engine::Task<> ShowAnimatedScale(int startProgress, int earnedProgress);
-  Engine::Task<> AnimateFlyBonusesToScalePanel();
+  // The marker carries the points earned; it sets off from where the template put it each time.
+  Engine::Task<> AnimateFlyBonusesToScalePanel(int earnedProgress);
 
   // The time-left label: days and hours while more than a day is left, else hours:minutes; a
   // time already past reads as none left.
@@ -60,6 +63,9 @@ class BonusRushScalePanel : public Engine::Component, public Popups::PrizeIcons 
 
  private:
   void ShowProgress(float value, int requiredAmount);
+
+  // Where the marker rests before its first flight.
+  Engine::Transient<std::optional<glm::vec2>> markerRest_;
 };
 
 }  // namespace Palvenor::Game

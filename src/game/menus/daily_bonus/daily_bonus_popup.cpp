@@ -8,15 +8,6 @@
 #include "game/player/puzzle_match_manager.hpp"
 
 namespace Palvenor::Game::Popups {
-namespace {
-
-Core::BaseScene* FirstActiveScene(Engine::World& world) {
-  for (auto* scene : world.FindObjectsOfType<Core::BaseScene>())
-    if (scene->IsCanvasActive()) return scene;
-  return nullptr;
-}
-
-}  // namespace
 
 void DailyBonusWidget::SetInfo(Common::DailyBonusType type, int amount, bool active) {
   const auto kind = static_cast<std::size_t>(type);
@@ -43,13 +34,13 @@ void DailyBonusPopup::SetInfo(int day) {
 void DailyBonusPopup::OnButtonPressed() {
   if (rewardTaken) return;
   rewardTaken = true;
-  if (auto* sounds = Core::SoundManager::instance.TryGet()) sounds->PlayClip(kCollectSound, false);
+  if (auto* sounds = Core::SoundManager::instance.TryGet()) sounds->PlaySound(kCollectSound);
   DailyBonusReward().Forget();
 }
 
 Engine::Task<> DailyBonusPopup::DailyBonusReward() {
   Engine::Ref<DailyBonusPopup> self(this);
-  Core::BaseScene* scene = FirstActiveScene(GetWorld());
+  Core::BaseScene* scene = Core::BaseScene::FirstWithActiveCanvas(GetWorld());
   if (!scene) {
     Close();
     co_return;

@@ -90,29 +90,24 @@ void RewardedAdsPopup::OnAdRewarded(const AdReward& reward) {
 }
 
 Engine::Task<> RewardedAdsPopup::PayReward() {
-  bool sceneShown = false;
-  for (auto* candidate : GetWorld().FindObjectsOfType<Core::BaseScene>())
-    sceneShown |= candidate->IsCanvasActive();
-  if (!sceneShown) co_return;
+  if (!Core::BaseScene::FirstWithActiveCanvas(GetWorld())) co_return;
   const int count = RewardedAdsSystem::RewardedAdsCount();
   if (count >= PrizeCount()) co_return;
   const Popups::RewardPopupItem prize(Prizes()[static_cast<std::size_t>(count)]);
+  // The ad is counted and its prize granted in one frame, before anything is shown.
   RewardedAdsSystem::SetRewardedAdsCount(count + 1);
   RewardedAdsSystem::SetRewardedAdsTime(Engine::Now());
+  GrantRewardLine(prize);
 
-  // Without the reward popup the prize is still granted: the ad has been counted.
   auto* scene = parentScene.TryGet();
-  if (!scene || !GetWorld().HasTemplate(IRewardView::kTemplate)) {
-    GrantRewardLine(prize);
-  } else {
+  if (scene && GetWorld().HasTemplate(IRewardView::kTemplate)) {
     auto opened = co_await scene->OpenPopupAsync<Core::Popup>(IRewardView::kTemplate);
     if (auto* view = dynamic_cast<IRewardView*>(opened.TryGet())) {
-      view->SetRewards({prize});
+      view->PrepareRewards({prize});
       co_await view->ShowAllElements(false);
       if (auto* shown = opened.TryGet()) co_await shown->ExecuteDialog();
-    } else {
-      GrantRewardLine(prize);
-      if (auto* shown = opened.TryGet()) shown->Close();
+    } else if (auto* shown = opened.TryGet()) {
+      shown->Close();
     }
   }
 

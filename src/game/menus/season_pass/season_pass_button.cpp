@@ -1,5 +1,7 @@
 #include "game/menus/season_pass/season_pass_button.hpp"
 
+#include <fmt/format.h>
+
 #include "engine/core/services.hpp"
 #include "engine/core/world.hpp"
 #include "engine/tween/tween.hpp"
@@ -36,6 +38,10 @@ void SeasonPassButton::UpdateProgress() {
   bar->minValue = 0;
   bar->maxValue = static_cast<float>(pass->CurrentLevelProgressMax.Value());
   bar->SetValue(NeedMoreStars() ? static_cast<float>(pass->CurrentLevelProgress.Value()) : 0.f);
+  if (auto* label = progressLabel.TryGet())
+    label->SetText(NeedMoreStars() ? fmt::format("{}/{}", pass->CurrentLevelProgress.Value(),
+                                                 pass->CurrentLevelProgressMax.Value())
+                                   : "");
 }
 
 void SeasonPassButton::UpdateCount(int count) {

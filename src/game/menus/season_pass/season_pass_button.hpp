@@ -1,6 +1,7 @@
 #pragma once
 // The season pass's button on the home screen: the time left in the season, a bar of the stars
-// inside the current step, a badge with the prizes waiting to be claimed and a claim marker.
+// inside the current step, a badge with the prizes waiting to be claimed and a claim marker
+// (the emblem shining).
 // While prizes wait it wiggles every five seconds, one wiggle at a time; a press opens the
 // season-pass screen.
 
@@ -22,6 +23,8 @@ class SeasonPassButton : public Engine::Component {
 
   Engine::Ref<Engine::Text> leftTimeLabel;
   Engine::Ref<Engine::Slider> progressSlider;
+  // The stars inside the step and the step's need, on the bar; empty once no more are needed.
+  Engine::Ref<Engine::Text> progressLabel;
   Engine::Ref<Core::BaseScene> parentScene;
   Engine::Ref<Engine::GameObject> notificationCounter;
   Engine::Ref<Engine::Text> notificationCountLabel;

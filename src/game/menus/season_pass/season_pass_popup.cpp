@@ -9,6 +9,7 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/layout.hpp"
+#include "game/core/raised_control.hpp"
 #include "game/core/scroll_hold.hpp"
 #include "game/core/tooltip.hpp"
 #include "game/menus/season_pass/season_pass_help_popup.hpp"
@@ -41,18 +42,6 @@ void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
 }
 
 }  // namespace
-
-void RaiseForTour(Engine::GameObject& object) {
-  auto* canvas = object.GetComponent<Engine::Canvas>();
-  if (!canvas) canvas = &object.AddComponent<Engine::Canvas>();
-  canvas->overrideSorting = true;
-  canvas->sortingLayer = "UI";
-  canvas->sortingOrder = 1;
-}
-
-void LowerAfterTour(Engine::GameObject& object) {
-  if (auto* canvas = object.GetComponent<Engine::Canvas>()) object.GetWorld().Destroy(*canvas);
-}
 
 void SeasonPassPopup::Start() {
   Build();
@@ -167,21 +156,10 @@ void SeasonPassPopup::UpdateTimer() {
 }
 
 void SeasonPassPopup::ScrollToCurrentLevel(Engine::GameObject& row) {
-  auto* content = scrollView.TryGet();
   auto* view = scrollRect.TryGet();
-  if (!content || !view) return;
+  if (!view) return;
   if (auto* layout = GetWorld().GetSystem<Engine::LayoutSystem>()) layout->ForceRebuildLayout();
-  auto& viewT = view->GetGameObject().GetTransform();
-  const glm::vec2 contentAt = viewT.InverseTransformPoint(content->GetTransform().Position());
-  const glm::vec2 rowAt = viewT.InverseTransformPoint(row.GetTransform().Position());
-  auto& t = content->GetTransform();
-  // The row stands a fixed way below the top of the view, as far as the list's ends allow.
-  const float contentHeight = t.LocalRect().height;
-  const float viewHeight = viewT.LocalRect().height;
-  const float y = contentAt.y - rowAt.y - kRowOffset;
-  t.SetAnchoredPosition(
-      {t.AnchoredPosition().x, std::clamp(y, 0.f, std::max(0.f, contentHeight - viewHeight))});
-  view->StopMovement();
+  view->ScrollTo(row, kRowOffset);
 }
 
 Engine::Task<> SeasonPassPopup::TweenBar(float from, float to) {
@@ -332,7 +310,9 @@ Engine::Task<> SeasonPassPopup::RunTutorial() {
   auto* freeButton = freeCell ? freeCell->GetComponent<Engine::Button>() : nullptr;
   if (!pass || !freeButton || pass->ClearedLevels.Value() < 1 || pass->IsRewardFreeReceived(1))
     co_return;
-  if (auto* cell = freeCell.TryGet()) RaiseForTour(*cell);
+  using Touch = Core::RaisedControl::Touch;
+  Core::RaisedControl raisedFree, raisedBar, raisedBarButton, raisedPass;
+  if (auto* cell = freeCell.TryGet()) raisedFree.Raise(*cell, kTourOrder, Touch::Taken);
   Show(tutorialStep2, true);
   Show(freeArrow, true);
   const auto rewardShown = [this] { return GetWorld().FindObjectOfType<RewardPopup>() != nullptr; };
@@ -341,7 +321,7 @@ Engine::Task<> SeasonPassPopup::RunTutorial() {
   for (int frame = 0; frame < kClaimFrames && !rewardShown(); ++frame)
     co_await Engine::NextFrame(DestroyToken());
   Engine::Ref<RewardPopup> reward(GetWorld().FindObjectOfType<RewardPopup>());
-  if (auto* cell = freeCell.TryGet()) LowerAfterTour(*cell);
+  raisedFree.Lower();
   Show(tutorialStep2, false);
   Show(freeArrow, false);
   if (!reward) co_return;
@@ -351,28 +331,29 @@ Engine::Task<> SeasonPassPopup::RunTutorial() {
   Engine::Ref<Engine::GameObject> bar(progressSlider ? &progressSlider->GetGameObject() : nullptr);
   Engine::Ref<Engine::GameObject> barButton(
       progressSliderButton ? &progressSliderButton->GetGameObject() : nullptr);
-  for (auto* raised : {bar.TryGet(), barButton.TryGet()})
-    if (raised) RaiseForTour(*raised);
+  // The bar shows what it speaks of; its button, around it, takes the tap.
+  if (auto* raised = bar.TryGet()) raisedBar.Raise(*raised, kTourOrder, Touch::FallsThrough);
+  if (auto* raised = barButton.TryGet()) raisedBarButton.Raise(*raised, kTourOrder, Touch::Taken);
   Show(tutorialStep3Arrow, true);
   co_await Engine::WaitUntil(
       [this] { return GetWorld().FindObjectOfType<SeasonPassHelpPopup>() != nullptr; },
       DestroyToken());
   Engine::Ref<SeasonPassHelpPopup> help(GetWorld().FindObjectOfType<SeasonPassHelpPopup>());
   Show(tutorialStep3, false);
-  for (auto* raised : {bar.TryGet(), barButton.TryGet()})
-    if (raised) LowerAfterTour(*raised);
+  raisedBar.Lower();
+  raisedBarButton.Lower();
   Show(tutorialStep3Arrow, false);
   if (auto* popup = help.TryGet()) co_await popup->ExecuteDialog();
 
   Show(tutorialStep4, true);
-  if (auto* cell = passCell.TryGet()) RaiseForTour(*cell);
+  if (auto* cell = passCell.TryGet()) raisedPass.Raise(*cell, kTourOrder, Touch::Taken);
   Show(passArrow, true);
   if (auto* cell = passCell.TryGet())
     if (auto* button = cell->GetComponent<Engine::Button>())
       co_await button->WaitForClick(DestroyToken());
 
   Show(tutorialStep4, false);
-  if (auto* cell = passCell.TryGet()) LowerAfterTour(*cell);
+  raisedPass.Lower();
   Show(passArrow, false);
   Tutorials::SeasonPassTutorial::SetTutorialCompleted();
   TooltipBase::CurrentTooltip().SetValue({});

@@ -27,6 +27,8 @@ class SeasonPassPopup : public Core::Popup {
   static constexpr int kClaimFrames = 30;
   // Where a row stands after scrolling: this far below the top of the view.
   static constexpr float kRowOffset = 450;
+  // What the tour lifts draws just above its cover.
+  static constexpr int kTourOrder = 1;
   static constexpr double kFirstPauseSeconds = 1;
   static constexpr double kSecondsPerStar = 0.2;
   static constexpr double kLongestBarSeconds = 1.5;
@@ -80,10 +82,6 @@ class SeasonPassPopup : public Core::Popup {
 
   std::vector<Engine::Ref<SeasonPassLevelPanel>> _levels;
 };
-
-// Raises an object above the tour's dark cover, and lowers it again.
-void RaiseForTour(Engine::GameObject& object);
-void LowerAfterTour(Engine::GameObject& object);
 
 void RegisterSeasonPassTemplates(Engine::World& world);
 

@@ -29,13 +29,6 @@ void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
   if (auto* o = object.TryGet()) o->SetActive(shown);
 }
 
-// The first scene whose canvas is on screen: the cell holds no scene of its own.
-Core::BaseScene* ActiveScene(Engine::World& world) {
-  for (auto* scene : world.FindObjectsOfType<Core::BaseScene>())
-    if (scene->IsCanvasActive()) return scene;
-  return nullptr;
-}
-
 }  // namespace
 
 // ---- The reward cell
@@ -66,6 +59,10 @@ void SeasonPassRewardIcon::SetInfo(const Step& stepConfiguration, int index, boo
       label->SetText(_isReceived            ? std::string()
                      : IsCoins(reward.type) ? std::to_string(reward.amount)
                                             : fmt::format("x{}", reward.amount));
+  } else {
+    // A track that pays nothing at this step shows its cell empty.
+    if (image) image->GetGameObject().SetActive(false);
+    if (label) label->SetText("");
   }
   ShowClaimState();
   if (auto* tooltip = rewardTooltip.TryGet()) tooltip->SetInfo(_rewards, *this);
@@ -82,7 +79,7 @@ void SeasonPassRewardIcon::SetInfo(const Step& stepConfiguration, int index, boo
 
 void SeasonPassRewardIcon::ShowClaimState() {
   Show(receivedRewardIcon, _isReceived);
-  Show(claimButton, !_isReceived && _isAvailable);
+  Show(claimButton, !_isReceived && _isAvailable && !_rewards.empty());
 }
 
 std::string SeasonPassRewardIcon::GetRewardSprite(DailyBonusType type) {
@@ -116,7 +113,7 @@ void SeasonPassRewardIcon::RecordClaim() {
 
 Engine::Task<> SeasonPassRewardIcon::ReceiveReward() {
   if (_isReceived || !_isAvailable || _rewards.empty()) co_return;
-  auto* scene = ActiveScene(GetWorld());
+  auto* scene = Core::BaseScene::FirstWithActiveCanvas(GetWorld());
   if (!scene) co_return;
   _isReceived = true;
   Show(receivedRewardIcon, true);

@@ -43,6 +43,9 @@ constexpr float kBorderThickness = 12;
 constexpr float kHelpWidth = 900;
 constexpr glm::vec2 kHelpStepSize{780, 140};
 constexpr float kHelpPicture = 150;
+// The home screen button's star bar.
+constexpr float kButtonBarHeight = 44;
+constexpr float kButtonBarTextSize = 32;
 
 using skin::Place;
 
@@ -339,30 +342,47 @@ void RegisterSeasonPassTemplates(Engine::World& world) {
 SeasonPassButton& BuildSeasonPassButton(GameObject& button, Core::BaseScene& scene) {
   auto& component = button.AddComponent<SeasonPassButton>();
   component.parentScene = scene;
+  GameObject* emblem = nullptr;
   for (const auto& child : button.Children()) {
-    if (child->Name() == "Icon")
+    if (child->Name() == "Icon") {
+      emblem = child.get();
       if (auto* icon = child->GetComponent<Engine::Image>()) icon->SetSprite("Season/Emblem");
+    }
     // The caption tells the time left in the season.
     if (child->Name() == "Caption") component.leftTimeLabel = child->GetComponent<Engine::Text>();
   }
   const float size = button.GetTransform().SizeDelta().x;
-  auto& bar = StarBar(button, "Stars", {size * 0.84f, 32});
-  bar.GetTransform().SetAnchoredPosition({0, -size * 0.36f});
-  component.progressSlider = bar;
 
-  auto& claim = skin::Node(button, "ClaimMark", {64, 64});
-  Place(claim, {0, 1}, {14, -14});
-  skin::Picture(claim, "Mark", "Season/ClaimMark", {64, 64}).raycastTarget = false;
-  claim.AddComponent<Engine::Breathe>().amount = 0.1f;
+  // While prizes wait, the emblem shines: a light behind it rather than a second badge, so the
+  // count badge stays the button's one badge.
+  auto& claim = skin::Node(button, "ClaimMark", {size, size});
+  if (emblem) claim.SetSiblingIndex(emblem->SiblingIndex());
+  auto& rays = skin::Picture(claim, "Rays", "Ui/Sparkle", {size * 0.95f, size * 0.95f});
+  rays.color = palette::kGold.WithAlpha(0.7f);
+  rays.additive = true;
+  rays.GetGameObject().AddComponent<Engine::Spin>().degreesPerSecond = 30;
+  skin::Glow(claim, "Glow", {size * 0.8f, size * 0.8f}, 0.6f);
+  claim.AddComponent<Engine::Breathe>().amount = 0.08f;
   claim.SetActive(false);
   component.claimButton = claim;
 
-  auto* count = skin::Badge(button, "Count", "1");
-  auto& badge = *count->GetGameObject().Parent();
+  // The stars inside the step, counted on the bar, so it reads as progress even while empty.
+  auto& bar = StarBar(button, "Stars", {size * 0.9f, kButtonBarHeight});
+  bar.GetTransform().SetAnchoredPosition({size * 0.04f, -size * 0.3f});
+  component.progressSlider = bar;
+  auto& count = skin::Label(bar.GetGameObject(), "Count", "", kButtonBarTextSize);
+  count.GetTransform().Stretch(kButtonBarHeight * 0.7f, 0, 8, 0);
+  component.progressLabel = count;
+  auto& star = skin::Picture(bar.GetGameObject(), "Star", "Ui/Star",
+                             {kButtonBarHeight * 1.3f, kButtonBarHeight * 1.3f});
+  Place(star.GetGameObject(), {0, 0.5f}, {4, 2});
+
+  auto* badgeCount = skin::Badge(button, "Count", "1");
+  auto& badge = *badgeCount->GetGameObject().Parent();
   Place(badge, {1, 1}, {-12, -12});
   badge.SetActive(false);
   component.notificationCounter = badge;
-  component.notificationCountLabel = *count;
+  component.notificationCountLabel = *badgeCount;
   return component;
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/anim/loop_motion.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/core/services.hpp"
 #include "engine/core/world.hpp"
@@ -19,6 +20,7 @@
 #include "game/player/coins_system.hpp"
 #include "game/player/glimbet_analytics.hpp"
 #include "game/player/puzzle_match_manager.hpp"
+#include "game/skin/skin.hpp"
 
 namespace Palvenor::Game::Popups {
 namespace {
@@ -131,6 +133,10 @@ void SpinWheelPopup::OnSpinButtonPressed() {
   }
   isSpinning = true;
   if (auto* close = closeButton.TryGet()) close->SetActive(false);
+  if (auto* button = spinButton.TryGet()) {
+    skin::SetTone(*button, skin::Tone::Grey);
+    if (auto* breathe = button->GetComponent<Engine::Breathe>()) breathe->SetEnabled(false);
+  }
   selectedItem = Engine::Rng().Range(0, kSegments);
   if (auto* wheel = wheelAnimator.TryGet())
     wheel->SetTrigger(kSegmentTriggers[static_cast<std::size_t>(selectedItem)]);

@@ -15,6 +15,7 @@
 #include "engine/task/task.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/animated_button.hpp"
 #include "game/core/popup.hpp"
 #include "game/model/game_configuration.hpp"
 
@@ -72,6 +73,8 @@ class SpinWheelPopup : public Core::Popup {
   Engine::Ref<SpinWheelWidget> blueLightItem;
   // The spin button's caption: free, or the word beside the cost.
   Engine::Ref<Engine::Text> spinText;
+  // Greyed while the wheel turns, when a press does nothing.
+  Engine::Ref<Core::AnimatedButton> spinButton;
   // Hidden while the wheel turns, so the wheel cannot be closed then.
   Engine::Ref<Engine::GameObject> closeButton;
 

@@ -46,6 +46,23 @@ float SegmentAngle(int segment) {
   return kSegmentAngle * static_cast<float>(segment);
 }
 
+// A segment's amount under its prize; each segment is named after its trigger.
+std::string AmountPath(int segment) {
+  return std::string(SpinWheelPopup::kSegmentTriggers[static_cast<std::size_t>(segment)]) +
+         "/Amount";
+}
+
+// Each amount turns back as the wheel turns, so every count stands upright at every angle and a
+// "1" never lies on its side like a slash.
+void KeepAmountsUpright(Engine::AnimationClip& spin, float stop) {
+  for (int i = 0; i < SpinWheelPopup::kSegments; ++i) {
+    const float upright = SegmentAngle(i);
+    spin.Rotate(AmountPath(i), {{0, upright, Engine::Ease::OutQuart},
+                                {kSpinSeconds, upright - stop},
+                                {kSpinSeconds + kHoldSeconds, upright - stop}});
+  }
+}
+
 std::shared_ptr<const Engine::AnimatorController> WheelController() {
   static const auto controller = [] {
     auto c = std::make_shared<Engine::AnimatorController>();
@@ -55,12 +72,14 @@ std::shared_ptr<const Engine::AnimatorController> WheelController() {
       const float stop = SegmentAngle(i) - 360.f * kTurns;
       const std::string state = "Spin" + trigger;
       c->AddTrigger(trigger);
-      c->AddState(state, Engine::AnimationClip(state, kSpinSeconds + kHoldSeconds)
-                             .Rotate("", {{0, 0, Engine::Ease::OutQuart},
-                                          {kSpinSeconds, stop},
-                                          {kSpinSeconds + kHoldSeconds, stop}})
-                             .Event(kSpinSeconds, kStoppedEvent)
-                             .Event(kSpinSeconds + kHoldSeconds, SpinWheel::kFinishedEvent));
+      Engine::AnimationClip spin(state, kSpinSeconds + kHoldSeconds);
+      spin.Rotate("", {{0, 0, Engine::Ease::OutQuart},
+                       {kSpinSeconds, stop},
+                       {kSpinSeconds + kHoldSeconds, stop}})
+          .Event(kSpinSeconds, kStoppedEvent)
+          .Event(kSpinSeconds + kHoldSeconds, SpinWheel::kFinishedEvent);
+      KeepAmountsUpright(spin, stop);
+      c->AddState(state, std::move(spin));
       c->AddAnyStateTransition(state).When(trigger).CanTransitionToSelf(false);
     }
     return std::shared_ptr<const Engine::AnimatorController>(std::move(c));
@@ -83,6 +102,7 @@ SpinWheelWidget& Segment(GameObject& disc, int segment, const char* name) {
   auto& amount = skin::Label(node, "Amount", "0", kAmountSize, palette::kWhite, palette::kInk);
   amount.GetTransform().SetSizeDelta({kPrizeSize * 1.6f, kAmountSize * 1.3f});
   amount.GetTransform().SetAnchoredPosition({0, -kPrizeSize * 0.5f});
+  amount.GetTransform().SetLocalRotation(angle);  // upright on the wheel at rest
   widget.amountText = amount;
   return widget;
 }
@@ -129,6 +149,7 @@ void SpinControls(skin::Dialog& dialog, SpinWheelPopup& popup) {
       dialog.Button("Spin", Tr(texts::SpinWheelSpin), popup, &SpinWheelPopup::OnSpinButtonPressed,
                     skin::Tone::Green, kSpinButtonSize);
   popup.spinText = spin.GetGameObject().GetComponentInChildren<Engine::Text>();
+  popup.spinButton = spin;
   auto& breathe = spin.GetGameObject().AddComponent<Engine::Breathe>();
   breathe.period = 1.8f;
   breathe.amount = 0.03f;

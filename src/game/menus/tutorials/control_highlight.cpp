@@ -17,18 +17,7 @@ void ShowHomePage(Engine::World& world) {
 void ControlHighlight::Raise(Engine::GameObject& control, Engine::GameObject* overlay,
                              Engine::GameObject* hand, Engine::GameObject* words) {
   if (IsRaised()) return;
-  control_ = control;
-  auto& canvas = control.AddComponent<Engine::Canvas>();
-  canvas.overrideSorting = true;
-  canvas.sortingLayer = kSortingLayer;
-  canvas.sortingOrder = kSortingOrder;
-  canvas_ = canvas;
-  // A group that ignores its parents' keeps the control live even under a locked menu.
-  auto& receiver = control.AddComponent<Engine::CanvasGroup>();
-  receiver.ignoreParentGroups = true;
-  receiver.blocksRaycasts = true;
-  receiver.interactable = true;
-  receiver_ = receiver;
+  raised_.Raise(control, kSortingOrder, Core::RaisedControl::Touch::Taken);
   still_ = Core::ScrollHold(control);
   if (overlay) overlay->SetActive(true);
   if (hand) hand->SetActive(true);
@@ -37,13 +26,7 @@ void ControlHighlight::Raise(Engine::GameObject& control, Engine::GameObject* ov
 
 bool ControlHighlight::Lower(Engine::GameObject* overlay, Engine::GameObject* hand) {
   still_.Release();
-  auto* receiver = receiver_.TryGet();
-  auto* canvas = canvas_.TryGet();
-  if (!receiver || !canvas) return false;
-  receiver->GetWorld().Destroy(*receiver);
-  canvas->GetWorld().Destroy(*canvas);
-  receiver_ = {};
-  canvas_ = {};
+  if (!raised_.Lower()) return false;
   if (overlay) overlay->SetActive(false);
   if (hand) hand->SetActive(false);
   return true;
@@ -62,7 +45,7 @@ void PlaceBy(const Engine::Transform& target, Engine::GameObject* object, glm::v
 }  // namespace
 
 void ControlHighlight::FollowControl(Engine::GameObject* hand, Engine::GameObject* words) const {
-  auto* control = control_.TryGet();
+  auto* control = raised_.Control();
   if (!control || !IsRaised()) return;
   PlaceBy(control->GetTransform(), hand, kHandOffset);
   PlaceBy(control->GetTransform(), words, kWordsOffset);

@@ -1,13 +1,11 @@
 #pragma once
-// Lifts one control of the home screen above a tutorial's dark overlay: the control gets a
-// canvas that sorts on its own, above the overlay, and an input receiver that keeps it tappable
-// whatever the groups above it say, and the pages it stands on hold still. Lowering destroys
-// exactly what was added, receiver first, and lets the pages move again.
+// Lifts one control of the home screen above a tutorial's dark overlay, tappable, and holds still
+// the pages it stands on. Lowering destroys exactly what was added and lets the pages move again.
 // While a control is lifted the pointing hand follows it, so it stays on the control however the
 // layout moves it.
 
 #include "engine/scene/game_object.hpp"
-#include "engine/ui/canvas.hpp"
+#include "game/core/raised_control.hpp"
 #include "game/core/scroll_hold.hpp"
 
 namespace Palvenor::Engine {
@@ -22,7 +20,6 @@ void ShowHomePage(Engine::World& world);
 
 class ControlHighlight {
  public:
-  static constexpr const char* kSortingLayer = "UI";
   static constexpr int kSortingOrder = 1;
   // Where the hand's fingertip rests, at the control's left rim: the hand covers neither the
   // control nor its caption below it.
@@ -37,15 +34,13 @@ class ControlHighlight {
   // Destroys the added receiver and canvas and hides the overlay and hand; false, doing
   // nothing more than letting the pages move, when either added component is already gone.
   bool Lower(Engine::GameObject* overlay, Engine::GameObject* hand);
-  bool IsRaised() const { return canvas_.TryGet() && receiver_.TryGet(); }
+  bool IsRaised() const { return raised_.IsRaised(); }
   // Keeps the hand, and the words when given, by the lifted control; called every frame while it
   // is lifted.
   void FollowControl(Engine::GameObject* hand, Engine::GameObject* words = nullptr) const;
 
  private:
-  Engine::Ref<Engine::GameObject> control_;
-  Engine::Ref<Engine::Canvas> canvas_;
-  Engine::Ref<Engine::CanvasGroup> receiver_;
+  Core::RaisedControl raised_;
   Core::ScrollHold still_;
 };
 

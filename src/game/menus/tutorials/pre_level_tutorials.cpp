@@ -25,28 +25,14 @@ bool StoredAsDone(std::string_view key) {
   return Engine::Prefs().GetInt(key) == 1;
 }
 
+// Above the canvas that draws the popup and its cover: the menu's, or the level screen's own
+// canvas for popups, which stands over its HUD.
+void Raise(Core::RaisedControl& raised, Engine::GameObject& control, int order,
+           Core::RaisedControl::Touch touch) {
+  raised.Raise(control, Core::RaisedControl::DrawingOrder(control) + order, touch);
+}
+
 }  // namespace
-
-Engine::Ref<Engine::Canvas> RaiseAboveCover(Engine::GameObject& object, int order) {
-  // Above the canvas that draws the popup and its cover: the menu's, or the level screen's own
-  // canvas for popups, which stands over its HUD.
-  int base = 0;
-  for (auto* up = object.Parent(); up; up = up->Parent())
-    if (auto* drawing = up->GetComponent<Engine::Canvas>();
-        drawing && (drawing->overrideSorting || drawing->IsRootCanvas())) {
-      base = drawing->sortingOrder;
-      break;
-    }
-  auto& canvas = object.AddComponent<Engine::Canvas>();
-  canvas.overrideSorting = true;
-  canvas.sortingLayer = "UI";
-  canvas.sortingOrder = base + order;
-  return Engine::Ref<Engine::Canvas>(&canvas);
-}
-
-void LowerFromCover(Engine::Ref<Engine::Canvas>& canvas) {
-  if (auto* raised = std::exchange(canvas, {}).TryGet()) raised->GetWorld().Destroy(*raised);
-}
 
 // Bonuses.
 
@@ -79,22 +65,24 @@ Engine::Task<> BonusesTutorial::StartTutorial() {
   const bool colorBombStep =
       nextLevel > (colorBombStart == starts.end() ? 0 : colorBombStart->second);
 
+  // Shown, not to be used: a bonus picked now would be spent on the level.
+  using Touch = Core::RaisedControl::Touch;
   if (auto* bonuses = _bonusesPanel.TryGet())
-    _bonusesCanvas = RaiseAboveCover(*bonuses, kRaisedOrder);
+    Raise(_bonusesCanvas, *bonuses, kRaisedOrder, Touch::FallsThrough);
   Show(panel, true);
   Show(textLabelStep1, true);
   co_await Engine::Delay(kStepSeconds, token);
   Show(textLabelStep1, false);
-  LowerFromCover(_bonusesCanvas);
+  _bonusesCanvas.Lower();
 
   if (colorBombStep) {
     Show(textLabelStep2, true);
     if (auto* colorBomb = _colorBomb.TryGet())
-      _bonusesCanvas = RaiseAboveCover(*colorBomb, kRaisedOrder);
+      Raise(_bonusesCanvas, *colorBomb, kRaisedOrder, Touch::FallsThrough);
     co_await Engine::Delay(kStepSeconds, token);
   }
 
-  LowerFromCover(_bonusesCanvas);
+  _bonusesCanvas.Lower();
   Show(panel, false);
   Show(textLabelStep2, false);
   SetTutorialCompleted();
@@ -132,16 +120,19 @@ void WinStreakTutorial::SetTutorialCompleted() {
 Engine::Task<> WinStreakTutorial::StartTutorial() {
   auto* app = PuzzleMatchManager::instance.TryGet();
   // The bonuses always come first: on the popup that introduces them this one waits its turn.
+  const bool bonusesShown = Engine::Prefs().GetInt(BonusesTutorial::BonusesSaveKey) != 0;
   if (!app || Common::PlayerKeys::StoredNextLevel() < app->gameConfig.winStreakStartLevel ||
-      IsTutorialCompleted() || !BonusesTutorial::IsTutorialCompleted())
+      IsTutorialCompleted() || !bonusesShown)
     co_return;
   auto* button = winStreakInfoButton.TryGet();
   if (!button) co_return;
   const Engine::CancellationToken token = DestroyToken();
 
+  // Of the lifted block only the info button takes taps.
+  using Touch = Core::RaisedControl::Touch;
   if (auto* block = _winStreakPanel.TryGet())
-    _winStreakCanvas = RaiseAboveCover(*block, kRaisedOrder);
-  _buttonGraphicRaycaster = RaiseAboveCover(button->GetGameObject(), kButtonOrder);
+    Raise(_winStreakCanvas, *block, kRaisedOrder, Touch::FallsThrough);
+  Raise(_buttonGraphicRaycaster, button->GetGameObject(), kButtonOrder, Touch::Taken);
   Show(panel, true);
   Show(textLabelStep1, true);
   Show(tutorialArrow, true);
@@ -154,8 +145,8 @@ Engine::Task<> WinStreakTutorial::StartTutorial() {
   co_await Engine::WaitUntil(isTapped, token);
   click.Dispose();
 
-  LowerFromCover(_buttonGraphicRaycaster);
-  LowerFromCover(_winStreakCanvas);
+  _buttonGraphicRaycaster.Lower();
+  _winStreakCanvas.Lower();
   Show(panel, false);
   Show(textLabelStep1, false);
   Bob(false);

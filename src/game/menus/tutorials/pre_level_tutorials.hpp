@@ -6,23 +6,20 @@
 // bonuses have been introduced, lifts the win-streak block with an arrow over its info button
 // and waits for the player to tap it.
 //
-// Lifting a control gives it a canvas of its own sorting above the popup, which is also what
-// lets it take touches over the cover; the canvas goes again when the step ends. When the popup
-// closes early it takes the tutorial with it, and the tutorial runs again next time.
+// Lifting a control draws it above the cover, over the popup it stands on; only the win streak's
+// info button takes taps there, and a tap anywhere else goes to the cover. What was added goes
+// again when the step ends. When the popup closes early it takes the tutorial with it, and the
+// tutorial runs again next time.
 
 #include <string_view>
 
 #include "engine/scene/game_object.hpp"
 #include "engine/task/task.hpp"
-#include "engine/ui/canvas.hpp"
 #include "game/core/animated_button.hpp"
+#include "game/core/raised_control.hpp"
 #include "game/menus/start_level_popup.hpp"
 
 namespace Palvenor::Game::Popups {
-
-// Gives an object a canvas drawn above the popup, and takes it away again.
-Engine::Ref<Engine::Canvas> RaiseAboveCover(Engine::GameObject& object, int order);
-void LowerFromCover(Engine::Ref<Engine::Canvas>& canvas);
 
 class BonusesTutorial final : public Engine::Component {
   LUMI_COMPONENT(BonusesTutorial)
@@ -47,7 +44,7 @@ class BonusesTutorial final : public Engine::Component {
   void Start() override;
 
  private:
-  Engine::Ref<Engine::Canvas> _bonusesCanvas;
+  Core::RaisedControl _bonusesCanvas;
 };
 
 class WinStreakTutorial final : public Engine::Component {
@@ -75,9 +72,8 @@ class WinStreakTutorial final : public Engine::Component {
   void Start() override;
 
  private:
-  Engine::Ref<Engine::Canvas> _winStreakCanvas;
-  // In this engine a canvas of its own sorting is what hit-tests a control on its own.
-  Engine::Ref<Engine::Canvas> _buttonGraphicRaycaster;
+  Core::RaisedControl _winStreakCanvas;
+  Core::RaisedControl _buttonGraphicRaycaster;
   glm::vec2 arrowRest_{0, 0};
 
   void Bob(bool on);

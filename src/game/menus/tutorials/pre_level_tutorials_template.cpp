@@ -54,7 +54,9 @@ GameObject& Card(GameObject& parent, std::string name, const Translations& text,
   auto& card = skin::Node(parent, std::move(name), kCardSize);
   LeftOutOfLayout(card);
   card.GetTransform().SetAnchoredPosition({0, y});
-  RaiseAboveCover(card, kCardOrder);
+  // Words, read and not tapped.
+  Core::RaisedControl().Raise(card, Core::RaisedControl::DrawingOrder(card) + kCardOrder,
+                              Core::RaisedControl::Touch::FallsThrough);
   auto& back = card.AddComponent<Engine::Image>("Tutorial/Label");
   back.type = Engine::Image::Type::Sliced;
   back.raycastTarget = false;

@@ -76,19 +76,21 @@ bool BonusRushManager::EarnedEnoughForNextStep() const {
   return Progress.Value() + EarnedProgress.Value() >= step.RequiredAmount;
 }
 
-void BonusRushManager::CommitBonusRushProgress(bool) {
+std::vector<RewardItem> BonusRushManager::CommitBonusRushProgress(bool) {
   const auto& steps = Steps();
   int earned = EarnedProgress.Value();
   int step = CurrentStep.Value();
   int progress = Progress.Value();
+  std::vector<RewardItem> prizes;
   while (earned > 0 && step < static_cast<int>(steps.size())) {
-    const int required = steps[static_cast<std::size_t>(step)].RequiredAmount;
-    if (progress + earned < required) {
+    const auto& current = steps[static_cast<std::size_t>(step)];
+    if (progress + earned < current.RequiredAmount) {
       progress += earned;
       break;
     }
     GlimbetAnalytics::BonusRushStepPassed(step);
-    earned += progress - required;
+    prizes.insert(prizes.end(), current.Rewards.begin(), current.Rewards.end());
+    earned += progress - current.RequiredAmount;
     ++step;
     progress = 0;
   }
@@ -97,12 +99,30 @@ void BonusRushManager::CommitBonusRushProgress(bool) {
   SaveCurrentProgress(progress);
   SaveCurrentStep(step);
   SaveEarnedBonusesAmount(0);
+  return prizes;
+}
+
+std::vector<RewardItem> BonusRushManager::PayEarnedProgress() {
+  // Checked first: without a presenter nothing is committed, and the units wait.
+  auto rewards = RequireRewards();
+  auto prizes = CommitBonusRushProgress(false);
+  if (!prizes.empty()) rewards->Grant(Popups::ToRewardPopupItems(prizes));
+  return prizes;
 }
 
 Engine::Task<> BonusRushManager::ClaimRewards(std::vector<RewardItem> prizes) {
-  if (!rewards_) throw std::logic_error("the bonus rush has no reward presenter");
-  auto rewards = rewards_;
+  auto rewards = RequireRewards();
   co_await rewards->Present(Popups::ToRewardPopupItems(prizes), RewardTitle::BonusRush);
+}
+
+Engine::Task<> BonusRushManager::ShowRewards(std::vector<RewardItem> prizes) {
+  auto rewards = RequireRewards();
+  co_await rewards->Show(Popups::ToRewardPopupItems(prizes), RewardTitle::BonusRush);
+}
+
+std::shared_ptr<IRewardPresenter> BonusRushManager::RequireRewards() const {
+  if (!rewards_) throw std::logic_error("the bonus rush has no reward presenter");
+  return rewards_;
 }
 
 bool BonusRushManager::IsBonusRushFirstTimeAvailable() const {

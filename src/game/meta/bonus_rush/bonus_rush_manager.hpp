@@ -50,10 +50,15 @@ class BonusRushManager final : public Engine::Component {
   // Whether the earned units complete the step being filled; true once every step is done.
   bool EarnedEnoughForNextStep() const;
   // Moves the earned units into steps, reporting each completed step to analytics; units left
-  // when the last step completes are dropped.
-  void CommitBonusRushProgress(bool eventFinished);
+  // when the last step completes are dropped. Returns the prizes of the steps completed.
+  std::vector<RewardItem> CommitBonusRushProgress(bool eventFinished);
+  // Commits the earned units and grants the prizes of the steps they complete in one frame, so
+  // that the two are saved together; returns those prizes, to be shown.
+  std::vector<RewardItem> PayEarnedProgress();
   // Grants and shows the prizes under the bonus rush's title.
   Engine::Task<> ClaimRewards(std::vector<RewardItem> prizes);
+  // Shows prizes granted already under the bonus rush's title.
+  Engine::Task<> ShowRewards(std::vector<RewardItem> prizes);
 
   bool IsBonusRushFirstTimeAvailable() const;
   void BonusRushFirstTimeShown();
@@ -79,6 +84,7 @@ class BonusRushManager final : public Engine::Component {
  private:
   static const std::vector<Configurations::BonusRushStepConfiguration>& Steps();
   bool AllStepsDone() const;
+  std::shared_ptr<IRewardPresenter> RequireRewards() const;
 
   std::shared_ptr<IRewardPresenter> rewards_;
 };

@@ -1,8 +1,6 @@
 #include "game/play/popups/reward_popup.hpp"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <string>
 
 #include "engine/core/services.hpp"
@@ -10,13 +8,8 @@
 #include "game/core/sound/sound_manager.hpp"
 #include "game/core/translated_text.hpp"
 #include "game/play/game_scene.hpp"
-#include "game/player/player_keys.hpp"
-#include "game/player/puzzle_match_manager.hpp"
 
 namespace Palvenor::Game::Popups {
-
-using Common::BonusType;
-using Common::BoosterType;
 
 namespace {
 
@@ -72,7 +65,7 @@ std::string RewardPopup::GetRewardSprite(RewardPopupItemType type) const {
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
 void RewardPopup::SetRewards(std::vector<RewardPopupItem> items) {
   PrepareRewards(items);
-  GrantAll(items);
+  GrantRewardLines(items);
 }
 
 void RewardPopup::PrepareRewards(std::vector<RewardPopupItem> items) {
@@ -142,53 +135,6 @@ void RewardPopup::FitRows(int rows) {
     t.SetSizeDelta(t.SizeDelta() * scale);
     if (auto* art = slot->art.TryGet()) art->GetTransform().SetLocalScale({scale, scale});
   }
-}
-
-void RewardPopup::GrantAll(const std::vector<RewardPopupItem>& items) {
-  for (const auto& item : items) Grant(item);
-}
-
-void RewardPopup::Grant(const RewardPopupItem& item) {
-  auto* app = Common::PuzzleMatchManager::instance.TryGet();
-  auto addBonus = [app](BonusType type, int amount) {
-    // The held count comes from the store, saturated to an int; the sum is saturated the same way.
-    const auto held = std::int64_t{Common::PuzzleMatchManager::GetBonusesCount(type)};
-    if (app)
-      app->SetBonusCount(type, static_cast<int>(std::clamp<std::int64_t>(
-                                   held + amount, std::numeric_limits<int>::min(),
-                                   std::numeric_limits<int>::max())));
-  };
-  switch (item.type) {
-    case RewardPopupItemType::Coins:
-      if (app && app->coinsSystem) app->coinsSystem->BuyCoins(item.amount);
-      break;
-    case RewardPopupItemType::Lollipop:
-      IncreaseBoosters(BoosterType::Lollipop, item.amount);
-      break;
-    case RewardPopupItemType::Bomb:
-      IncreaseBoosters(BoosterType::Bomb, item.amount);
-      break;
-    case RewardPopupItemType::Cross:
-      IncreaseBoosters(BoosterType::Cross, item.amount);
-      break;
-    case RewardPopupItemType::ColorBomb:
-    case RewardPopupItemType::ColorBombBonus:
-      addBonus(BonusType::ColorBomb, item.amount);
-      break;
-    case RewardPopupItemType::LineBonus:
-      addBonus(BonusType::Line, item.amount);
-      break;
-    case RewardPopupItemType::BombBonus:
-      addBonus(BonusType::Bomb, item.amount);
-      break;
-  }
-}
-
-void RewardPopup::IncreaseBoosters(BoosterType type, int amount) {
-  const std::string key = Common::PlayerKeys::BoosterCount(type);
-  const int count = Common::PlayerKeys::StoredInt(key);
-  PlaySound(kBoosterSound);
-  Engine::Prefs().SetInt(key, std::int64_t{count} + amount);
 }
 
 void RewardPopup::SetSpecialTitle(std::string_view titleText) {
@@ -293,18 +239,12 @@ void RewardPopup::OnClick() {
 
 // ---- RewardPopupPresenter
 
-Engine::Task<> RewardPopupPresenter::Present(std::vector<RewardPopupItem> lines,
-                                             RewardTitle heading) {
-  RewardPopup::GrantAll(lines);
-  Core::BaseScene* scene = nullptr;
-  for (auto* candidate : world_.FindObjectsOfType<Core::BaseScene>()) {
-    if (!candidate->IsCanvasActive()) continue;
-    if (dynamic_cast<GameScene*>(candidate)) {
-      scene = candidate;
-      break;
-    }
-    if (!scene) scene = candidate;
-  }
+void RewardPopupPresenter::Grant(const std::vector<RewardPopupItem>& lines) {
+  GrantRewardLines(lines);
+}
+
+Engine::Task<> RewardPopupPresenter::Show(std::vector<RewardPopupItem> lines, RewardTitle heading) {
+  auto* scene = Core::BaseScene::FirstWithActiveCanvas<GameScene>(world_);
   if (!scene) co_return;
   auto popup = co_await scene->OpenPopupAsync<RewardPopup>(RewardPopup::kTemplate);
   popup->PrepareRewards(std::move(lines));

@@ -25,7 +25,6 @@ class RewardPopup : public Core::Popup, public IRewardView {
   LUMI_COMPONENT(RewardPopup)
  public:
   static constexpr const char* kTemplate = "Popups/RewardPopup";
-  static constexpr const char* kBoosterSound = "GetCoins";
   // Played as each prize appears, and as the coins start to rain.
   static constexpr const char* kPrizeSound = "StarProgressBar";
   static constexpr const char* kCoinRainSound = "coin_drop";
@@ -69,9 +68,7 @@ class RewardPopup : public Core::Popup, public IRewardView {
   // Shows the prizes in the slots and grants them.
   void SetRewards(std::vector<RewardPopupItem> items) override;
   // Shows the prizes without granting them: the caller has granted them already.
-  void PrepareRewards(std::vector<RewardPopupItem> items);
-  // Grants every prize, in order: coins to the wallet, boosters and bonuses to their counts.
-  static void GrantAll(const std::vector<RewardPopupItem>& items);
+  void PrepareRewards(std::vector<RewardPopupItem> items) override;
   void SetSpecialTitle(std::string_view titleText);
   Engine::Task<> ShowAllElements(bool withChest, std::string chestIconSprite);
   // With the chest's own picture, when there is a chest.
@@ -85,8 +82,6 @@ class RewardPopup : public Core::Popup, public IRewardView {
  private:
   void PrepareSlots(std::size_t count);
   void FitRows(int rows);
-  static void Grant(const RewardPopupItem& item);
-  static void IncreaseBoosters(Common::BoosterType type, int amount);
   Engine::Task<> StartCoinRain();
   Engine::Task<> ShowChest(std::string sprite);
 
@@ -110,7 +105,8 @@ class RewardSlot : public Engine::Component {
 class RewardPopupPresenter final : public IRewardPresenter {
  public:
   explicit RewardPopupPresenter(Engine::World& world) : world_(world) {}
-  Engine::Task<> Present(std::vector<RewardPopupItem> lines, RewardTitle title) override;
+  void Grant(const std::vector<RewardPopupItem>& lines) override;
+  Engine::Task<> Show(std::vector<RewardPopupItem> lines, RewardTitle title) override;
 
  private:
   Engine::World& world_;

@@ -11,6 +11,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/model/game_configuration.hpp"
+#include "game/model/reward_popup_item.hpp"
 #include "game/play/popups/end_game_popup.hpp"
 
 namespace Palvenor::Game::Popups {
@@ -77,7 +78,8 @@ class WinPopup final : public EndGamePopup, public IWinView {
   void PopStars();
   Engine::Task<> SeasonPassAnimation();
   Engine::Task<> StarFlight(int index);
-  Engine::Task<> OpenChest(Common::RewardItem prize);
+  // Shows the chest opening and the prize it held, which is granted already.
+  Engine::Task<> OpenChest(RewardPopupItem line);
   void SetSeasonLabel(int value, int need);
 
   int stars_ = 3;

@@ -99,14 +99,18 @@ Engine::Task<> WinPopup::CheckLevelReward() {
   if (StoredInt(key) != 0) co_return;
   auto* screen = GetWorld().FindObjectOfType<GameScene>();
   if (!screen || !screen->GetGameObject().ActiveInHierarchy()) co_return;
+  // The chest's mark and its prize are stored in one frame: a game closed while the chest opens
+  // has both or neither.
+  const RewardPopupItem line(row->reward);
+  GrantRewardLine(line);
   Engine::Prefs().SetInt(key, 1);
   Engine::Prefs().Save();
-  co_await OpenChest(row->reward);
+  co_await OpenChest(line);
   GlimbetAnalytics::ItemAcquired(row->reward.type, row->reward.amount,
                                  GlimbetAnalytics::TCLevelChest);
 }
 
-Engine::Task<> WinPopup::OpenChest(Common::RewardItem prize) {
+Engine::Task<> WinPopup::OpenChest(RewardPopupItem line) {
   auto stop = DestroyToken();
   if (auto* chest = chestIcon.TryGet(); chest && chest->GetGameObject().ActiveInHierarchy()) {
     if (!openChestSprite.empty()) chest->SetSprite(openChestSprite);
@@ -120,20 +124,15 @@ Engine::Task<> WinPopup::OpenChest(Common::RewardItem prize) {
     if (auto* sounds = Core::SoundManager::instance.TryGet()) sounds->PlaySound("GetCoins");
     co_await Engine::Delay(kChestOpenSeconds, stop);
   }
-  const RewardPopupItem line(prize);
   auto* scene = parentScene.TryGet();
-  if (!scene || !GetWorld().HasTemplate(IRewardView::kTemplate)) {
-    GrantRewardLine(line);
-    co_return;
-  }
+  if (!scene || !GetWorld().HasTemplate(IRewardView::kTemplate)) co_return;
   auto popup = co_await scene->OpenPopupAsync<Core::Popup>(IRewardView::kTemplate);
   auto* view = dynamic_cast<IRewardView*>(popup.TryGet());
   if (!view) {
-    GrantRewardLine(line);
     if (auto* shown = popup.TryGet()) shown->Close();
     co_return;
   }
-  view->SetRewards({line});
+  view->PrepareRewards({line});
   co_await view->ShowAllElements(true);
   if (auto* shown = popup.TryGet()) co_await shown->ExecuteDialog();
 }

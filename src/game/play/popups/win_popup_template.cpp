@@ -1,7 +1,8 @@
 // The win popup's look: the level on the ribbon, three gold stars (the middle one larger and
 // higher) that pop in with sparkles, the score, the goals ticked in a tan well, the bar to the
 // next chest with the chest at its end, and the green Next button; the round close button goes
-// back to the map. The season-pass bar waits off the window's left edge for its stars.
+// back to the map. The season-pass bar waits off the screen's left edge for its stars, and comes
+// to rest on the window's lower rim, below the Next button, clear of the HUD's goals.
 
 #include "engine/core/world.hpp"
 #include "engine/ui/layout.hpp"
@@ -25,8 +26,7 @@ constexpr glm::vec2 kChestSize{130, 120};
 constexpr float kCaptionTextSize = 36;
 constexpr glm::vec2 kSeasonWidget{360, 110};
 constexpr glm::vec2 kSeasonBar{220, 36};
-// Above the title ribbon, clear of it on the shortest canvas (1920 units high).
-constexpr float kSeasonShownY = 770;
+// Along the window's lower rim, centred on it; off the screen to the left while it waits.
 constexpr float kSeasonHiddenX = -900;
 
 Engine::Slider& BarSlider(Engine::GameObject& parent, std::string name, glm::vec2 size) {
@@ -98,17 +98,22 @@ void ChestProgress(skin::Dialog& dialog, WinPopup& popup) {
   popup.openChestSprite = "Ui/ChestOpen";
 }
 
-void SeasonWidget(Engine::GameObject& root, WinPopup& popup) {
-  auto marker = [&](const char* name, glm::vec2 at) -> Engine::GameObject& {
-    auto& node = skin::Node(root, name);
-    node.GetTransform().SetAnchoredPosition(at);
-    return node;
-  };
-  popup.seasonPassProgressButtonTarget = marker("SeasonTarget", {0, kSeasonShownY});
+// A child of the window on its lower rim, which the window's column leaves where it is put.
+Engine::GameObject& OnLowerRim(Engine::GameObject& window, const char* name, glm::vec2 size,
+                               float x) {
+  auto& node = skin::Node(window, name, size);
+  auto& place = node.GetTransform();
+  place.SetAnchors({0.5f, 0}, {0.5f, 0});
+  place.SetAnchoredPosition({x, 0});
+  node.AddComponent<Engine::LayoutElement>().ignoreLayout = true;
+  return node;
+}
+
+void SeasonWidget(Engine::GameObject& window, WinPopup& popup) {
+  popup.seasonPassProgressButtonTarget = OnLowerRim(window, "SeasonTarget", {0, 0}, 0);
   popup.seasonPassProgressButtonStartTarget =
-      marker("SeasonStart", {kSeasonHiddenX, kSeasonShownY});
-  auto& widget = skin::Node(root, "SeasonPass", kSeasonWidget);
-  widget.GetTransform().SetAnchoredPosition({kSeasonHiddenX, kSeasonShownY});
+      OnLowerRim(window, "SeasonStart", {0, 0}, kSeasonHiddenX);
+  auto& widget = OnLowerRim(window, "SeasonPass", kSeasonWidget, kSeasonHiddenX);
   auto& back = widget.AddComponent<Engine::Image>("Ui/CoinBar");
   back.type = Engine::Image::Type::Sliced;
   back.raycastTarget = false;
@@ -148,7 +153,7 @@ void RegisterWinPopupTemplate(Engine::World& world) {
     ChestProgress(dialog, popup);
     dialog.MainButton("Next", Tr(texts::Next), popup, &WinPopup::NextLevel);
     dialog.CloseButton(popup, &WinPopup::BackToMenu).GetGameObject().SetName("Back");
-    SeasonWidget(root, popup);
+    SeasonWidget(dialog.Window(), popup);
   });
 }
 
