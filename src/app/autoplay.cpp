@@ -74,7 +74,10 @@ class GameRun {
       else
         Frame();
     }
-    if (outcome_.ended) Finish();
+    if (outcome_.ended) {
+      PlayFinale();
+      Finish();
+    }
     return outcome_;
   }
 
@@ -181,6 +184,20 @@ class GameRun {
       return true;
     }
     return false;
+  }
+
+  // A won level may turn its moves left into special pieces that fire before the win popup opens;
+  // the player's stars are those of the score after them.
+  void PlayFinale() {
+    GameBoard* board = board_.TryGet();
+    for (double waited = 0; board && board->currentlyAwarding; waited += kFrame) {
+      if (waited >= options_.stuckSeconds) {
+        outcome_.stuck = true;
+        return;
+      }
+      Frame();
+      board = board_.TryGet();
+    }
   }
 
   void Finish() {

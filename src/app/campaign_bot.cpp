@@ -245,7 +245,14 @@ class CampaignRun {
     if (!report_.failure.empty()) return;
     Picture();
     if (options_.lastLevel && NextLevel() > *options_.lastLevel) {
-      Wait(1);  // what the last win set going runs out without errors
+      // What the last win set going runs out without errors: the finale that turns its moves
+      // left into special pieces, then its win popup.
+      for (double waited = 0; waited < kPopupPatience && Top(answer_) != "WinPopup";
+           waited += kGlance) {
+        Wait(kGlance);
+        Look();
+      }
+      Wait(1);
       Look();
       report_.finished = report_.failure.empty();
       return;

@@ -1,7 +1,7 @@
 // A few seeded games of the real game, played to their end by the random player on a plain, a
 // holed and a belted board, one with scarabs and bomb gems, and boards of each family of board
 // elements, and generated boards that mix many mechanics: none logs an error, breaks a rule of the
-// board at rest or gets stuck.
+// board at rest or gets stuck. A won level's finale is played out before its score is read.
 
 #include <gtest/gtest.h>
 
@@ -54,6 +54,23 @@ std::string MechanicBoardName(const ::testing::TestParamInfo<int>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Mechanics, AutoplayRun, ::testing::Values(13, 14, 21, 22, 23, 24),
                          MechanicBoardName);
+
+// A won level that turns its moves left into special pieces is scored after they have fired, as
+// the win popup scores it; the same game on the same board without the finale scores less.
+TEST(AutoplayFinale, AWinIsScoredAfterTheMovesLeftHaveFired) {
+  constexpr int kWithFinale = 5, kWithout = 6;
+  App::AutoplayOptions options;
+  options.bot = App::BotKind::Greedy;
+  options.resourceFolders = {LUMIRADEL_AUTOPLAY_LEVELS_DIR, LUMIRADEL_RESOURCES_DIR};
+  for (std::uint64_t seed = 0; seed < kGamesPerBoard; ++seed) {
+    const auto finale = App::PlayGame(kWithFinale, seed, options);
+    const auto plain = App::PlayGame(kWithout, seed, options);
+    ASSERT_TRUE(finale.won && plain.won) << "seed " << seed;
+    EXPECT_TRUE(finale.errors.empty() && !finale.stuck) << "seed " << seed;
+    EXPECT_EQ(finale.moves, plain.moves) << "seed " << seed;
+    EXPECT_GT(finale.score, plain.score) << "seed " << seed;
+  }
+}
 
 // Boards of the level generator, from the seed the build gives it.
 class MixedBoardRun : public ::testing::TestWithParam<int> {};

@@ -210,6 +210,8 @@ class CampaignRulesTest(unittest.TestCase):
                 if level["limitType"] == "Moves":
                     self.assertGreaterEqual(level["limit"], MIN_MOVES)
                     self.assertLessEqual(level["limit"], MAX_MOVES)
+                    # A won level's moves left become special pieces that fire: its finale.
+                    self.assertTrue(level.get("awardSpecialCandies"), "no award: line")
                 stars = (level["score1"], level["score2"], level["score3"])
                 self.assertTrue(0 < stars[0] < stars[1] < stars[2], stars)
                 self.assertEqual(opening_matches(level), [])
@@ -275,6 +277,13 @@ class ConfigurationTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.config = json.loads(CONFIGURATION.read_text())
+
+    def test_a_season_of_about_thirty_steps_lasts_about_a_month(self):
+        # A regular player wins about two new levels a day, at about two stars each.
+        stars_a_day = 2 * 2
+        steps = [step["Stars"] for step in self.config["SeasonPassConfiguration"]]
+        self.assertTrue(25 <= len(steps) <= 35, len(steps))
+        self.assertTrue(24 <= sum(steps) / stars_a_day <= 36, sum(steps))
 
     def test_a_chest_about_every_ten_levels(self):
         levels = sorted(reward["level"] for reward in self.config["levelRewards"])

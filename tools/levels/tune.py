@@ -1,19 +1,30 @@
 #!/usr/bin/env python3
-"""Sets a level's move limit and star scores from games the greedy bot plays on it.
+"""Sets a level's move limit and star scores from games the bots play on it.
 
-    tools/levels/tune.py 11 12 20-24 --target 0.55 [--games 50] [--write]
+    tools/levels/tune.py 11 12 20-24 --target 0.55 [--games 50] [--seed 1] [--write]
     tools/levels/tune.py 35 --keep-moves [--write]
+    tools/levels/tune.py 1-120 --curve [--write]
 
-For each level the limit is searched between 12 and 40 moves for the smallest one at which the
-bot wins at least the target share of its games. The star scores are then read off the scores of
-the won games: the first star at the score that about 95 in 100 wins reach, the third at the one
-that the best quarter reaches, the second between them. Without --write the tool only says what
-it found; with it, the level's `moves:` and `stars:` lines are rewritten and the rest of the file
-is kept as it stands. With --keep-moves the limit stays and only the star scores are set. The games run in the release build's autoplay, which reads the trial
-versions of the level from a folder of its own, so the game's resources are never touched.
+Each game is played on its own from its own seed, so that the tool sees how many moves every game
+took and what it scored. The greedy bot first plays the level with more moves than the campaign
+allows: a game that the bot wins in m moves is won, in the same way, under every limit of m or
+more, since neither the board nor the bot looks at the limit. The limit is then the smallest one
+between 12 and 40 at which the target share of those games is won (or, where even 40 moves fall
+short of it, the smallest that loses only two games in fifty more than 40 do). The level is played again at
+that limit by both bots, the finale included, and the star scores are read off the won games: the
+first star below the lowest score of any win, so that every win earns one; the second where about
+three wins in four reach; the third where the best quarter of the greedy bot's wins does. Without
+--write the tool only says what it found, with the share of its moves that the greedy bot used;
+with it, the level's `moves:` and `stars:` lines are rewritten and the rest of the file is kept as
+it stands. With --keep-moves the limit stays and only the star scores are set. The games run in
+the release build's autoplay, which reads the trial versions of the level from a folder of its
+own, so the game's resources are never touched. With --curve each level's target is the share
+that the campaign's curve asks for at its place (see `curve_target`).
 """
 import argparse
+import concurrent.futures
 import csv
+import dataclasses
 import io
 import pathlib
 import re
@@ -27,10 +38,40 @@ sys.path.insert(0, str(HERE))
 import compile as level_compiler  # noqa: E402
 
 MIN_MOVES, MAX_MOVES = 12, 40
-FIRST_STAR_SHARE, THIRD_STAR_SHARE = 0.95, 0.25
-# Score thresholds tried, as fractions of the median score of the won games, to sample the spread
-# of those scores three at a time (autoplay tells how many wins reached each of three thresholds).
-PROBES = ((0.30, 0.45, 0.60), (0.70, 0.80, 0.90), (1.00, 1.10, 1.20), (1.30, 1.45, 1.65))
+# The limit of the open trial: past the campaign's range, so that a game the bot needs all 40
+# moves for is seen to be won.
+OPEN_MOVES = MAX_MOVES + 4
+# The share of the greedy bot's wins that reaches the second and the third star; the first star
+# sits this far below the lowest win of either bot, so that wins on other seeds earn it too. The
+# random bot, which wins seldom and late, plays RANDOM_GAMES times as many games, for a truer
+# lowest win.
+SECOND_STAR_SHARE, THIRD_STAR_SHARE = 0.75, 0.27
+FIRST_STAR_MARGIN = 0.65
+RANDOM_GAMES = 2
+# Where no limit in range reaches the target, the share of the games that the limit may lose more
+# than the longest limit does.
+SHORT_OF_BEST = 0.04
+
+
+# The curve: levels 1 to 10 are all but always won, and a tutorial's level three games in four at
+# least; from level 11 the share falls from 84% by a third of a point a level, in waves of four
+# levels, a hard one before an easy one. The first ten and the tutorials are tuned above their
+# floors, so that they hold on seeds other than the tuning ones.
+FIRST_LEVELS_TARGET, TUTORIAL_TARGET = 0.98, 0.92
+WAVE = {0: -0.12, 1: +0.12, 2: +0.03, 3: -0.05}
+TUTORIALS = ROOT / "src" / "game" / "tutorials" / "tutorials_template.cpp"
+
+
+def tutorial_levels():
+    """The levels the shipped tutorials run on, read from the game's list of them."""
+    return {int(n) for n in re.findall(r"\{(\d+), &Add<\w+>\}", TUTORIALS.read_text())}
+
+
+def curve_target(number, tutorials):
+    if number <= 10:
+        return FIRST_LEVELS_TARGET
+    share = 0.84 - 0.0033 * (number - 11) + WAVE[number % 4]
+    return max(share, TUTORIAL_TARGET) if number in tutorials else share
 
 
 def level_path(number):
@@ -46,81 +87,93 @@ def with_header(text, moves=None, stars=None):
     return text
 
 
+@dataclasses.dataclass
+class Game:
+    won: bool
+    moves: int
+    score: int
+    failed: bool  # stuck or with an error
+
+
 class Trials:
-    """Plays trial versions of one level with autoplay."""
+    """Plays trial versions of one level with autoplay, one game a run."""
 
     def __init__(self, number, autoplay, games, seed, jobs, folder):
         self.number, self.autoplay, self.games, self.seed, self.jobs = number, autoplay, games, seed, jobs
         self.levels = pathlib.Path(folder) / "Levels"
         self.levels.mkdir(parents=True, exist_ok=True)
 
-    def play(self, text, bot="greedy"):
+    def play(self, text, bot="greedy", games=None):
+        """The games of the trial, in the order of their seeds."""
         level = level_compiler.compile_text(text, f"{self.number}.txt", self.number)
         (self.levels / f"{self.number}.json").write_text(level_compiler.to_json(level))
-        command = [str(self.autoplay), "--levels", str(self.number), "--games", str(self.games),
-                   "--bot", bot, "--seed", str(self.seed), "--jobs", str(self.jobs),
-                   "--resources", str(self.levels.parent)]
+        with concurrent.futures.ThreadPoolExecutor(self.jobs) as pool:
+            return list(pool.map(lambda seed: self.one(seed, bot),
+                                 range(self.seed, self.seed + (games or self.games))))
+
+    def one(self, seed, bot):
+        command = [str(self.autoplay), "--levels", str(self.number), "--games", "1", "--bot", bot,
+                   "--seed", str(seed), "--jobs", "1", "--resources", str(self.levels.parent)]
         run = subprocess.run(command, capture_output=True, text=True)
         rows = list(csv.DictReader(io.StringIO(run.stdout)))
         if not rows:
             raise SystemExit(f"level {self.number}: autoplay gave no result\n{run.stderr[-2000:]}")
-        row = {key: int(value) for key, value in rows[0].items()}
-        if row["errors"] or row["stuck"]:
-            print(f"level {self.number}: {row['errors']} errors, {row['stuck']} stuck\n"
-                  f"{run.stderr[-2000:]}", file=sys.stderr)
-        return row
+        row = rows[0]
+        failed = int(row["errors"]) or int(row["stuck"])
+        if failed:
+            print(f"level {self.number}, {bot}, seed {seed}: {row['errors']} errors, {row['stuck']} stuck\n"
+                  f"{run.stderr[-1500:]}", file=sys.stderr)
+        return Game(won=row["wins"] == "1", moves=int(row["moves"]),
+                    score=int(float(row["median_score"])), failed=bool(failed))
 
 
-def search_moves(trials, text, target):
-    """The smallest limit in range whose win share reaches the target, with its games' row."""
-    low, high = MIN_MOVES, MAX_MOVES
-    best = None
-    while low <= high:
-        middle = (low + high) // 2
-        row = trials.play(with_header(text, moves=middle))
-        if row["wins"] >= target * row["games"]:
-            best, high = (middle, row), middle - 1
-        else:
-            low = middle + 1
-    if best is None:
-        return MAX_MOVES, trials.play(with_header(text, moves=MAX_MOVES))
-    return best
+def smallest_limit(games, target):
+    """The smallest limit in range under which the target share of the open trial's games is won.
+    When even the longest limit falls short, the games lost are lost to the board, not to the limit
+    (a bomb gem that went off, chocolate that took over): then the smallest limit that loses at
+    most SHORT_OF_BEST more of them than the longest does, so that the limit still matters."""
+    def won(limit):
+        return sum(g.won and g.moves <= limit for g in games)
+
+    wanted = target * len(games)
+    if won(MAX_MOVES) < wanted:
+        wanted = won(MAX_MOVES) - SHORT_OF_BEST * len(games)
+    return next(limit for limit in range(MIN_MOVES, MAX_MOVES + 1) if won(limit) >= wanted)
 
 
-def reached(row, index):
-    """How many won games reached threshold index (0, 1, 2) of the trial."""
-    return sum(row[f"stars{s}"] for s in range(index + 1, 4))
+def moves_used(games, limit):
+    """The share of its moves that a bot uses under the limit, over all games: a game that the open
+    trial won or lost past the limit would have used them all."""
+    return sum(min(g.moves, limit) for g in games) / (limit * len(games))
 
 
-def score_spread(trials, text, median):
-    """[(score, share of wins reaching it)], sampled around the median win score."""
-    points = []
-    for probe in PROBES:
-        scores = [max(1, round(median * fraction)) for fraction in probe]
-        row = trials.play(with_header(text, stars=scores))
-        if not row["wins"]:
-            return []
-        points += [(score, reached(row, i) / row["wins"]) for i, score in enumerate(scores)]
-    return sorted(points)
+def score_reached_by(scores, share):
+    """The highest score that at least the given share of the scores reaches."""
+    ranked = sorted(scores, reverse=True)
+    return ranked[max(0, min(len(ranked) - 1, round(share * len(ranked)) - 1))]
 
 
-def score_at(points, share):
-    """The score that the given share of wins reaches, read between the sampled points."""
-    above = [(s, r) for s, r in points if r >= share]
-    below = [(s, r) for s, r in points if r < share]
-    if not above:
-        return points[0][0]
-    if not below:
-        return points[-1][0]
-    (s0, r0), (s1, r1) = above[-1], below[0]
-    if r0 == r1:
-        return s0
-    return round(s0 + (s1 - s0) * (r0 - share) / (r0 - r1))
-
-
-def round_score(score):
+def round_down(score):
     step = 500 if score >= 10000 else 100
-    return max(step, int(round(score / step)) * step)
+    return max(step, int(score // step) * step)
+
+
+def star_scores(greedy, random):
+    """(first, second, third) for the won games of both bots."""
+    best = [g.score for g in greedy if g.won]
+    every = best + [g.score for g in random if g.won]
+    first = round_down(FIRST_STAR_MARGIN * min(every))
+    second = max(first + 100, round_down(score_reached_by(best, SECOND_STAR_SHARE)))
+    third = max(second + 100, round_down(score_reached_by(best, THIRD_STAR_SHARE)))
+    return first, second, third
+
+
+def stars_of(games, stars):
+    counts = [0, 0, 0, 0]
+    for g in games:
+        if g.won:
+            counts[sum(g.score >= s for s in stars)] += 1
+    return counts
 
 
 def tune(number, args, folder):
@@ -129,25 +182,27 @@ def tune(number, args, folder):
     trials = Trials(number, args.autoplay, args.games, args.seed, args.jobs, folder)
     if args.keep_moves:
         moves = int(re.search(r"(?m)^moves:\s*(\d+)", text).group(1))
-        row = trials.play(text)
+        used = None
     else:
-        moves, row = search_moves(trials, text, args.target)
+        open_games = trials.play(with_header(text, moves=OPEN_MOVES))
+        target = curve_target(number, tutorial_levels()) if args.curve else args.target
+        moves = smallest_limit(open_games, target)
+        used = moves_used(open_games, moves)
     text = with_header(text, moves=moves)
+    greedy = trials.play(text)
+    random = trials.play(text, "random", RANDOM_GAMES * args.games)
     stars = None
-    if row["wins"]:
-        points = score_spread(trials, text, row["median_score"])
-        if points:
-            first = round_score(score_at(points, FIRST_STAR_SHARE))
-            third = round_score(score_at(points, THIRD_STAR_SHARE))
-            third = max(third, first + 200)
-            second = round_score((first + third) / 2)
-            second = min(max(second, first + 100), third - 100)
-            stars = (first, second, third)
-            text = with_header(text, stars=stars)
-            row = trials.play(text)
-    share = row["wins"] / row["games"]
-    print(f"level {number}: moves {moves}, stars {stars}, greedy wins {share:.0%}, "
-          f"stars0-3 {row['stars0']} {row['stars1']} {row['stars2']} {row['stars3']}")
+    if any(g.won for g in greedy):
+        stars = star_scores(greedy, random)
+        text = with_header(text, stars=stars)
+    share = sum(g.won for g in greedy) / len(greedy)
+    random_share = sum(g.won for g in random) / len(random)
+    failed = sum(g.failed for g in greedy + random)
+    used_text = f", moves used {used:.0%}" if used is not None else ""
+    print(f"level {number}: moves {moves}{used_text}, stars {stars}, greedy wins {share:.0%}, "
+          f"random {random_share:.0%}, stars0-3 greedy {stars_of(greedy, stars or (1, 2, 3))} "
+          f"random {stars_of(random, stars or (1, 2, 3))}" + (f", {failed} failed" if failed else ""),
+          flush=True)
     if args.write:
         path.write_text(text)
 
@@ -164,15 +219,16 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("levels", nargs="+", help="level numbers or ranges such as 20-24")
     parser.add_argument("--target", type=float, help="share of games to win, 0 to 1")
+    parser.add_argument("--curve", action="store_true", help="aim each level at the campaign's curve")
     parser.add_argument("--keep-moves", action="store_true", help="keep the limit, set the stars only")
     parser.add_argument("--games", type=int, default=50)
     parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--jobs", type=int, default=2)
+    parser.add_argument("--jobs", type=int, default=2, help="games played at once")
     parser.add_argument("--autoplay", type=pathlib.Path, default=ROOT / "build" / "release" / "autoplay")
     parser.add_argument("--write", action="store_true", help="rewrite the level files")
     args = parser.parse_args(argv)
-    if args.target is None and not args.keep_moves:
-        parser.error("--target is needed unless --keep-moves is given")
+    if args.target is None and not (args.keep_moves or args.curve):
+        parser.error("--target is needed unless --curve or --keep-moves is given")
     with tempfile.TemporaryDirectory() as folder:
         for number in parse_levels(args.levels):
             tune(number, args, folder)
