@@ -13,6 +13,9 @@
 #include "../engine/support/temp_folder.hpp"
 #include "app/headless_game.hpp"
 #include "engine/core/clock.hpp"
+#include "engine/core/world.hpp"
+#include "game/menus/season_pass/season_pass_button.hpp"
+#include "game/meta/season_pass/season_pass_manager.hpp"
 
 namespace Palvenor::Testing {
 namespace {
@@ -52,6 +55,18 @@ json Button(const json& answer, const std::string& name) {
   return nullptr;
 }
 
+// Taps the named button of the answer and answers after the wait.
+json TapButton(App::HeadlessGame& game, const json& answer, const std::string& name,
+               double seconds) {
+  const json button = Button(answer, name);
+  if (button.is_null()) {
+    ADD_FAILURE() << "no " << name << " among " << answer["buttons"].dump();
+    return answer;
+  }
+  game.Execute(fmt::format("tap {} {}", button["x"].get<int>(), button["y"].get<int>()));
+  return json::parse(game.Execute(fmt::format("wait {}", seconds)));
+}
+
 TEST(ConfigurationResources, AReservedPrizeIsPaidAsCoinsAndASeasonStepMayPayOnOneTrack) {
   const Engine::Testing::TempFolder folder;
   auto config = ShippedConfiguration();
@@ -75,12 +90,23 @@ TEST(ConfigurationResources, AReservedPrizeIsPaidAsCoinsAndASeasonStepMayPayOnOn
   EXPECT_TRUE(answer["popups"].empty()) << answer["popups"].dump();
 
   // The season pass shows the step that pays on its first track only.
-  const json pass = Button(answer, "SeasonPass");
-  ASSERT_FALSE(pass.is_null()) << answer["buttons"].dump();
-  game.Execute(fmt::format("tap {} {}", pass["x"].get<int>(), pass["y"].get<int>()));
-  answer = json::parse(game.Execute("wait 3"));
+  answer = TapButton(game, answer, "SeasonPass", 3);
   EXPECT_EQ(answer["popups"], json::array({"SeasonPassPopup"}));
   EXPECT_TRUE(game.Shot(::testing::TempDir() + "season_pass_one_track.png"));
+
+  // Its one prize claimed, nothing of the step waits: home, the button no longer calls.
+  answer = TapButton(game, answer, "FreeReward", 3);
+  ASSERT_EQ(answer["popups"], json::array({"SeasonPassPopup", "RewardPopup"}));
+  answer = TapButton(game, answer, "Continue", 1.5);
+  answer = TapButton(game, answer, "Close", 1.5);
+  EXPECT_TRUE(answer["popups"].empty()) << answer["popups"].dump();
+  const auto& season = *Game::Common::SeasonPassManager::Instance;
+  ASSERT_EQ(season.ClearedLevels.Value(), 1);
+  EXPECT_EQ(season.CountOfAvailableRewards.Value(), 0);
+  const auto* button = game.GetWorld().FindObjectOfType<Game::Popups::SeasonPassButton>();
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->claimButton->ActiveSelf()) << "no prize waits";
+  EXPECT_FALSE(button->IsWiggleScheduled());
   EXPECT_TRUE(answer["errors"].empty()) << answer["errors"].dump();
 }
 

@@ -81,8 +81,7 @@ void SeasonPassPopup::Build() {
     auto* row = copy.GetComponent<SeasonPassLevelPanel>();
     row->SetInfo(steps[k], i);
     _levels.emplace_back(row);
-    const bool unclaimed =
-        i <= cleared && (!pass->IsRewardFreeReceived(i) || !pass->IsRewardPassReceived(i));
+    const bool unclaimed = pass->IsRewardWaiting(i, true) || pass->IsRewardWaiting(i, false);
     if (!target && (unclaimed || i == cleared + 1)) target = &copy;
   }
   if (!target && !_levels.empty()) target = &_levels.back()->GetGameObject();

@@ -41,6 +41,12 @@ void Refill(Engine::ReactiveCollection<int>& collection, const std::vector<int>&
   for (const int step : steps) collection.Add(step);
 }
 
+// The prizes of one track at a step, 1-based.
+const std::vector<RewardItem>& Track(int step, bool free) {
+  const auto& row = Steps()[static_cast<std::size_t>(step - 1)];
+  return free ? row.Rewards : row.PassRewards;
+}
+
 int StarsOfClearedSteps(int cleared) {
   int stars = 0;
   for (int i = 0; i < cleared; ++i) stars += Steps()[static_cast<std::size_t>(i)].Stars;
@@ -117,10 +123,25 @@ void SeasonPassManager::FollowProgress() {
 
 void SeasonPassManager::RecountAvailable() {
   const int cleared = ClearedLevels.Value();
-  CountOfAvailableFreeRewards.SetValue(cleared - static_cast<int>(ReceivedFreeRewards.Count()));
-  CountOfAvailablePassRewards.SetValue(cleared - static_cast<int>(ReceivedPassRewards.Count()));
+  // The reached steps less the claimed ones, less those whose track pays nothing: such a step
+  // can never be claimed, and would keep the count above 0 for the rest of the season.
+  const auto available = [&](bool free) {
+    const auto& claimed = free ? ReceivedFreeRewards : ReceivedPassRewards;
+    int nothingToClaim = 0;
+    for (int step = 1; step <= cleared; ++step)
+      if (!claimed.Contains(step) && Track(step, free).empty()) ++nothingToClaim;
+    return cleared - static_cast<int>(claimed.Count()) - nothingToClaim;
+  };
+  CountOfAvailableFreeRewards.SetValue(available(true));
+  CountOfAvailablePassRewards.SetValue(available(false));
   CountOfAvailableRewards.SetValue(CountOfAvailableFreeRewards.Value() +
                                    CountOfAvailablePassRewards.Value());
+}
+
+bool SeasonPassManager::IsRewardWaiting(int step, bool free) const {
+  if (step < 1 || step > ClearedLevels.Value()) return false;
+  const auto& received = free ? ReceivedFreeRewards : ReceivedPassRewards;
+  return !received.Contains(step) && !Track(step, free).empty();
 }
 
 bool SeasonPassManager::CanSeasonStart() const {

@@ -72,6 +72,9 @@ class SeasonPassManager final : public Engine::Component {
   void SetReceivedPassRewards(std::span<const int> steps);
   bool IsRewardFreeReceived(int step) const { return ReceivedFreeRewards.Contains(step); }
   bool IsRewardPassReceived(int step) const { return ReceivedPassRewards.Contains(step); }
+  // Whether the step (1-based) is reached and its track pays a prize that was not claimed yet. A
+  // track may pay nothing at a step: there is nothing to claim there, and nothing waits.
+  bool IsRewardWaiting(int step, bool free) const;
 
   static int GetClearedLevelsCountForProgress(int stars);
   static int GetCurrentLevelProgressForProgress(int stars);
