@@ -3,10 +3,10 @@
 // Each time it becomes active it takes the next level to play from the store, refreshes its
 // widgets and runs the start-up sequence of the meta features, each step awaited before the
 // next: the daily bonus with the rewarded-ad tutorial, the bonus rush's introduction and payout,
-// the season-pass tutorial and the season's end. One run
-// goes on at a time, and a run waits while the home screen is hidden, so no popup of it opens
-// over level play and no prize is paid twice. It starts the next level from its play button or,
-// for a brand-new player, straight from the boot.
+// the season-pass tutorial and the season's end. One run goes on at a time, and a run waits
+// while the home screen is hidden, so no popup of it opens over level play and no prize is paid
+// twice. It starts the next level from its play button or, for a brand-new player, straight
+// from the boot.
 //
 // Every visit pays the bonus-rush points that the level before it earned, exactly once: once
 // they have flown onto the scale, or at once when the player leaves before, since the next level

@@ -55,7 +55,6 @@ class BonusRushRewardsPopup : public Core::Popup {
   LUMI_COMPONENT(BonusRushRewardsPopup)
  public:
   static constexpr const char* kTemplate = "Popups/BonusRushRewardsPopup";
-  // Keeps the current step clear of the top edge when the ladder scrolls to it.
   // Where the step being filled stands once the ladder opens: this far below the top of the view.
   static constexpr float kCurrentStepBelowTop = 450;
 
