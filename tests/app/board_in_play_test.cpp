@@ -110,6 +110,17 @@ TEST_F(BoardInPlay, NoChocolateGrowsInATurnThatRemovedOneWhoeverRemovedIt) {
   EXPECT_EQ(Count("Chocolate"), 1) << "and none grew that turn";
 }
 
+// A special piece's blast reaches a block only through its own cells: the line takes the
+// marshmallow it crosses, and those beside it are not hit, as they would be beside a plain match.
+TEST_F(BoardInPlay, AStripesLineTakesTheBlockItCrossesAndLeavesThoseBesideIt) {
+  ASSERT_NO_FATAL_FAILURE(Enter(96));
+  ASSERT_EQ(Count("Marshmallow"), 3);
+  Move(Cell(2, 3), Cell(3, 3));
+  EXPECT_EQ(Piece(1, 3), "Marshmallow");
+  EXPECT_EQ(Piece(5, 3), "Marshmallow");
+  EXPECT_EQ(Collected("Marshmallow"), 1) << "only the one on the line was hit";
+}
+
 TEST_F(BoardInPlay, APlainUnbreakableBlockRidesTheBeltHoldsUpItsColumnAndRefusesBoosters) {
   ASSERT_NO_FATAL_FAILURE(Enter(92, {{"num_boosters_0", 3}}));
   ASSERT_EQ(Piece(3, 1), "Unbreakable");
