@@ -206,6 +206,22 @@ TEST_F(BoardInPlay, EachFamilysMainMomentIsHeard) {
     EXPECT_NE(std::ranges::find(heard, sound), heard.end()) << sound;
 }
 
+// A layered block sounds by the kind it was: the obstacle adds its squelch right after, and a box
+// is heard without its colour.
+TEST_F(BoardInPlay, ALayeredBlockIsHeardByTheKindItWas) {
+  ASSERT_NO_FATAL_FAILURE(Enter(97));
+  player->TakeSounds();
+  Move(Cell(2, 3), Cell(3, 3));
+  ASSERT_EQ(Piece(4, 2), "LayeredObstacle");
+  ASSERT_EQ(Piece(2, 1), "ColorBoxRed");
+  const auto heard = player->TakeSounds();
+  const auto obstacle = std::ranges::find(heard, "LayeredObstacle2");
+  ASSERT_NE(obstacle, heard.end());
+  ASSERT_NE(obstacle + 1, heard.end());
+  EXPECT_EQ(*(obstacle + 1), "Marshmallow");
+  EXPECT_NE(std::ranges::find(heard, "ColorBox2"), heard.end());
+}
+
 // The shipped level whose floor two collection boxes lock.
 TEST_F(BoardInPlay, ACollectionBoxsCounterCanBeReadOnItsCreamPill) {
   ASSERT_NO_FATAL_FAILURE(Enter(93));
