@@ -1,6 +1,6 @@
 // The end-of-level awarding in the real game on the headless driver: a level won with moves left
-// opens its popup, and the moves turn into striped gems only once that popup stands on the screen
-// and the configured pause after it has passed.
+// opens its popup, the moves turn into striped gems only once that popup stands on the screen and
+// the configured pause after it has passed, and the stripes it fires earn no bonus-rush points.
 
 #include <gtest/gtest.h>
 
@@ -41,40 +41,20 @@ fs::path WriteLevel(const fs::path& folder) {
   return folder;
 }
 
-TEST(AwardingScreen, TheFirstMoveTurnsIntoAStripeOnlyOnceThePopupIsShownAndThePauseHasPassed) {
-  const Engine::Testing::TempFolder folder;
-  const fs::path save = folder.Path() / "awarding.json";
-  std::ofstream(save) << Json{
-      {"AgreeWithPrivacyPolicy", 1},
-      {"next_level", kLevel},
-      {"SeasonPass_Tutorial_Completed", 1},
-      {"BonusRush_FirstTime", 1},
-      {"RewardedAdTutorial_on_start_after", 1},
-      {"RewardedAdTutorial_has_not_booster", 1},
-      {"Bonuses_Tutorial_Completed", 1},
-      {"WinStreak_Tutorial_Completed", 1},
-      {"Tutorial_CrossHelperTutorial", "completed"},
-      {"date_last_played",
-       GiftClaimedToday()}}.dump();
-  JourneyPlayer player(save, {WriteLevel(folder.Path())});
+// Into the level from the home screen, then moves as a person makes them, the board read between
+// them and every frame watched for the awarding's popup; the frame it opened in, or -1.
+int WinWithMovesLeft(JourneyPlayer& player) {
   player.Run(3);
   player.Wait(0);
   player.Tap("Play", 0.6);
-  ASSERT_EQ(player.Popup(), "StartLevelPopup");
+  EXPECT_EQ(player.Popup(), "StartLevelPopup");
   player.Tap("Play", 3);
-  ASSERT_EQ(player.answer["state"], "gameplay");
-
-  // Moves as a person makes them, the board read between them, and every frame watched for the
-  // awarding's popup.
+  EXPECT_EQ(player.answer["state"], "gameplay");
   auto& world = player.World();
   std::mt19937_64 random(3);
-  int opened = -1;
-  for (int frame = 0; frame < 60 * 120 && opened < 0; ++frame) {
+  for (int frame = 0; frame < 60 * 120; ++frame) {
     player.Run(kFrame);
-    if (world.FindObjectOfType<Game::SpecialCandiesAwardPopup>()) {
-      opened = frame;
-      break;
-    }
+    if (world.FindObjectOfType<Game::SpecialCandiesAwardPopup>()) return frame;
     if (frame % 30 != 0) continue;
     const auto view = App::ReadBoard(world);
     if (!view || !view->ready || view->swaps.empty()) continue;
@@ -84,8 +64,31 @@ TEST(AwardingScreen, TheFirstMoveTurnsIntoAStripeOnlyOnceThePopupIsShownAndThePa
     player.Do(fmt::format("drag {} {} {} {}", static_cast<int>(a.x), static_cast<int>(a.y),
                           static_cast<int>(b.x), static_cast<int>(b.y)));
   }
-  ASSERT_GE(opened, 0) << "the level was won with moves left";
-  auto* board = world.FindObjectOfType<Game::Common::GameBoard>();
+  return -1;
+}
+
+Json Save(const Json& changes = Json::object()) {
+  Json save{{"AgreeWithPrivacyPolicy", 1},
+            {"next_level", kLevel},
+            {"SeasonPass_Tutorial_Completed", 1},
+            {"BonusRush_FirstTime", 1},
+            {"RewardedAdTutorial_on_start_after", 1},
+            {"RewardedAdTutorial_has_not_booster", 1},
+            {"Bonuses_Tutorial_Completed", 1},
+            {"WinStreak_Tutorial_Completed", 1},
+            {"Tutorial_CrossHelperTutorial", "completed"},
+            {"date_last_played", GiftClaimedToday()}};
+  save.update(changes);
+  return save;
+}
+
+TEST(AwardingScreen, TheFirstMoveTurnsIntoAStripeOnlyOnceThePopupIsShownAndThePauseHasPassed) {
+  const Engine::Testing::TempFolder folder;
+  const fs::path save = folder.Path() / "awarding.json";
+  std::ofstream(save) << Save().dump();
+  JourneyPlayer player(save, {WriteLevel(folder.Path())});
+  ASSERT_GE(WinWithMovesLeft(player), 0) << "the level was won with moves left";
+  auto* board = player.World().FindObjectOfType<Game::Common::GameBoard>();
   ASSERT_NE(board, nullptr);
   const int left = board->currentLimit;
   ASSERT_GT(left, 0);
@@ -96,6 +99,25 @@ TEST(AwardingScreen, TheFirstMoveTurnsIntoAStripeOnlyOnceThePopupIsShownAndThePa
   const double pause = board->gameConfig.afterSpecialCandiesDelay;
   EXPECT_GE(converted * kFrame, pause - kFrame) << "the first stripe came before the pause ended";
   player.Wait(0);
+}
+
+// The rush counts the stripes the player fires, not the ones the awarding fires for the moves
+// left: the points the win pays are those of the level's own play.
+TEST(AwardingScreen, TheStripesOfTheMovesLeftEarnNoRushPoints) {
+  const Engine::Testing::TempFolder folder;
+  const fs::path save = folder.Path() / "awarding.json";
+  std::ofstream(save) << Save({{"BonusRush_IsActive", 1}}).dump();
+  JourneyPlayer player(save, {WriteLevel(folder.Path())});
+  ASSERT_GE(WinWithMovesLeft(player), 0) << "the level was won with moves left";
+  auto* board = player.World().FindObjectOfType<Game::Common::GameBoard>();
+  ASSERT_NE(board, nullptr);
+  const int earned = board->GetBonusRushCounter();
+  for (int frame = 0; frame < 60 * 60 && board->CurrentlyAwarding(); ++frame) player.Run(kFrame);
+  ASSERT_FALSE(board->CurrentlyAwarding());
+  EXPECT_EQ(board->currentLimit, 0) << "every move left was fired, none skipped";
+  EXPECT_EQ(board->GetBonusRushCounter(), earned);
+  player.Wait(0);
+  EXPECT_EQ(player.Store("BonusRush_EarnedStepProgress"), earned);
 }
 
 }  // namespace

@@ -110,6 +110,17 @@ TEST_F(BoardInPlay, NoChocolateGrowsInATurnThatRemovedOneWhoeverRemovedIt) {
   EXPECT_EQ(Count("Chocolate"), 1) << "and none grew that turn";
 }
 
+// A special piece's blast reaches a block only through its own cells: the line takes the
+// marshmallow it crosses, and those beside it are not hit, as they would be beside a plain match.
+TEST_F(BoardInPlay, AStripesLineTakesTheBlockItCrossesAndLeavesThoseBesideIt) {
+  ASSERT_NO_FATAL_FAILURE(Enter(96));
+  ASSERT_EQ(Count("Marshmallow"), 3);
+  Move(Cell(2, 3), Cell(3, 3));
+  EXPECT_EQ(Piece(1, 3), "Marshmallow");
+  EXPECT_EQ(Piece(5, 3), "Marshmallow");
+  EXPECT_EQ(Collected("Marshmallow"), 1) << "only the one on the line was hit";
+}
+
 TEST_F(BoardInPlay, APlainUnbreakableBlockRidesTheBeltHoldsUpItsColumnAndRefusesBoosters) {
   ASSERT_NO_FATAL_FAILURE(Enter(92, {{"num_boosters_0", 3}}));
   ASSERT_EQ(Piece(3, 1), "Unbreakable");
@@ -193,6 +204,22 @@ TEST_F(BoardInPlay, EachFamilysMainMomentIsHeard) {
        {"Ice", "Marshmallow", "Ball", "KeyPathKey", "LampActive2", "BonusGeneratorActivated2",
         "RainbowTileGeneratorActive2", "UnbreakableCollection"})
     EXPECT_NE(std::ranges::find(heard, sound), heard.end()) << sound;
+}
+
+// A layered block sounds by the kind it was: the obstacle adds its squelch right after, and a box
+// is heard without its colour.
+TEST_F(BoardInPlay, ALayeredBlockIsHeardByTheKindItWas) {
+  ASSERT_NO_FATAL_FAILURE(Enter(97));
+  player->TakeSounds();
+  Move(Cell(2, 3), Cell(3, 3));
+  ASSERT_EQ(Piece(4, 2), "LayeredObstacle");
+  ASSERT_EQ(Piece(2, 1), "ColorBoxRed");
+  const auto heard = player->TakeSounds();
+  const auto obstacle = std::ranges::find(heard, "LayeredObstacle2");
+  ASSERT_NE(obstacle, heard.end());
+  ASSERT_NE(obstacle + 1, heard.end());
+  EXPECT_EQ(*(obstacle + 1), "Marshmallow");
+  EXPECT_NE(std::ranges::find(heard, "ColorBox2"), heard.end());
 }
 
 // The shipped level whose floor two collection boxes lock.
