@@ -67,10 +67,11 @@ class LevelStartLook : public ::testing::TestWithParam<glm::ivec2> {
 };
 
 // Level 11 opens with the bomb booster's tutorial, whose text shows while the goals popup is
-// closing; level 4's tutorial writes at the top of the board. The popup's widgets are the size of
-// the HUD's, and in no frame does the popup lie over a text of the tutorial.
+// closing; level 4's tutorial writes at the top of the board, level 50's in the middle of the
+// screen. The popup's widgets are the size of the HUD's, and in no frame does the popup lie over a
+// text of the tutorial.
 TEST_P(LevelStartLook, TheGoalsPopupShowsTheHudsWidgetsAndLeavesTheTutorialsTextClear) {
-  for (int level : {11, 4}) {
+  for (int level : {11, 4, 50}) {
     SCOPED_TRACE(level);
     Start(level);
     ASSERT_NE(GoalsPopup(), nullptr);
