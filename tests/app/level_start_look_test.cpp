@@ -93,13 +93,17 @@ TEST_P(LevelStartLook, TheGoalsPopupShowsTheHudsWidgetsAndLeavesTheTutorialsText
       player->Run(1.0 / 60);
       auto* popup = GoalsPopup();
       if (!popup) break;
+      // The window, and its title's ribbon, which stands out over its top edge.
       const auto* window = popup->GetGameObject().FindChild("Window");
+      const auto* ribbon = window->FindChild("Title");
+      ASSERT_NE(ribbon, nullptr);
       for (const auto& label :
            {tutorials->TextTop, tutorials->MiddleBottom, tutorials->MiddleCenter}) {
         if (!label->ActiveInHierarchy()) continue;
         ++framesWithText;
-        EXPECT_FALSE(OnScreen(world, *window).Overlaps(OnScreen(world, *label)))
-            << "frame " << frame << " after the popup settled";
+        for (const auto* part : {window, ribbon})
+          EXPECT_FALSE(OnScreen(world, *part).Overlaps(OnScreen(world, *label)))
+              << part->Name() << ", frame " << frame << " after the popup settled";
       }
     }
     EXPECT_GT(framesWithText, 0) << "the tutorial writes while the popup closes";
