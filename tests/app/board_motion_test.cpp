@@ -1,5 +1,6 @@
 // The board in motion, in the real game on the headless driver: new gems enter a column that
-// starts below a hole at that column's top cell and never show above it, and a colour bomb set
+// starts below a hole at that column's top cell and never show above it, a stripe's beam lies on
+// the cells of its line while gems still fall into them, and a colour bomb set
 // off with a gem, a striped gem or a wrapped gem runs a ray to every gem it takes and, pictured
 // frame by frame, lights no more than a small part of the board at a time.
 
@@ -22,6 +23,7 @@
 #include "app/headless_game.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/render/renderer2d.hpp"
 #include "game/board/game_board.hpp"
 #include "game/board/pieces/candy.hpp"
 #include "game/board/pieces/color_bomb_rays.hpp"
@@ -209,6 +211,62 @@ TEST(BoardMotion, NewGemsEnterAColumnBelowAHoleAtItsFirstCellAndNeverShowAboveIt
     EXPECT_EQ(worst[i], 0) << "a gem showed above column " << notches[i].column
                            << "'s first cell, in row " << notches[i].firstRow;
   EXPECT_TRUE(entered) << "no new gem came down a notched column";
+}
+
+// A striped gem set off in a cascade, while its column's new gem still comes in from above the
+// notch: the beam lies on the cells of the column, each piece of it on its cell, and never out
+// over the sky or the frame where that gem's picture is on its way in.
+TEST(BoardMotion, AStripesBeamLiesOnTheCellsOfItsLineWhilePiecesFallIntoThem) {
+  constexpr int kSwapFrom = 4 * 9 + 2, kSwapTo = 5 * 9 + 2;  // row 4's blue gem, the green below
+  constexpr float kOnCell = 0.05f;                           // world units
+  Engine::Testing::TempFolder folder;
+  App::HeadlessGame game(
+      PlayerAt(folder.Path(), 2, {LUMIRADEL_MOTION_LEVELS_DIR, LUMIRADEL_RESOURCES_DIR}));
+  const Json view = StartLevel(game, 2)["board"];
+  auto* board = game.GetWorld().FindObjectOfType<GameBoard>();
+  ASSERT_TRUE(board);
+  ASSERT_EQ(view["cells"][5 * 9 + 1]["piece"], "RedCandyVerticalStriped");
+  std::vector<glm::vec2> cells;
+  for (int y = 0; y < board->level.height; ++y)
+    for (int x = 0; x < board->level.width; ++x)
+      if (!dynamic_cast<const Game::Common::HoleTile*>(board->level.TileAt(x, y)))
+        cells.push_back(board->tilePositions[board->CellIndex(x, y)]);
+  const glm::vec2 topCell = board->tilePositions[board->CellIndex(1, 1)];
+  const float topOfColumn = topCell.y;
+
+  Drag(game, view["cells"][kSwapFrom], view["cells"][kSwapTo]);
+  // Column 1's first cell lies below the notch; its new gem comes down to it from above the board.
+  auto newGemAboveTheNotch = [&] {
+    const auto* piece = board->GetTile(1, 1);
+    return piece && piece->GetTransform().Position().y > topOfColumn + board->tileH / 2;
+  };
+  bool wasAbove = false;
+  bool aboveAsItFired = false;
+  std::set<std::pair<float, float>> firstBeams;
+  for (int frame = 0; frame < 120 && !(frame > 30 && Ready(Answer(game))); ++frame) {
+    game.Frame();
+    std::set<std::pair<float, float>> beams;
+    for (const auto* picture : game.GetWorld().FindObjectsOfType<Engine::SpriteRenderer>()) {
+      if (!picture->SpriteName().starts_with("Fx/Beam") ||
+          !picture->GetGameObject().ActiveInHierarchy())
+        continue;
+      const glm::vec2 at = picture->GetTransform().Position();
+      beams.insert({at.x, at.y});
+      EXPECT_TRUE(std::ranges::any_of(
+          cells, [&](glm::vec2 cell) { return glm::distance(cell, at) < kOnCell; }))
+          << "frame " << frame << ": a beam at " << at.x << ", " << at.y << " off the cells";
+    }
+    if (firstBeams.empty() && !beams.empty()) {
+      firstBeams = beams;
+      aboveAsItFired = wasAbove;
+    }
+    wasAbove = newGemAboveTheNotch();
+  }
+  // The two red gems of the match went before the stripe; the column's other five cells hold a
+  // piece each.
+  EXPECT_EQ(firstBeams.size(), 5u) << "a beam on each piece of column 1";
+  for (const auto& [x, y] : firstBeams) EXPECT_FLOAT_EQ(x, topCell.x) << "a beam off column 1";
+  EXPECT_TRUE(aboveAsItFired) << "column 1's new gem was above the board as the stripe fired";
 }
 
 // The light on the board, read from the pixels of its cells: the share of near-white pixels and

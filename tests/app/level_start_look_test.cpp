@@ -67,10 +67,11 @@ class LevelStartLook : public ::testing::TestWithParam<glm::ivec2> {
 };
 
 // Level 11 opens with the bomb booster's tutorial, whose text shows while the goals popup is
-// closing; level 4's tutorial writes at the top of the board. The popup's widgets are the size of
-// the HUD's, and in no frame does the popup lie over a text of the tutorial.
+// closing; level 4's tutorial writes at the top of the board, level 50's in the middle of the
+// screen. The popup's widgets are the size of the HUD's, and in no frame does the popup lie over a
+// text of the tutorial.
 TEST_P(LevelStartLook, TheGoalsPopupShowsTheHudsWidgetsAndLeavesTheTutorialsTextClear) {
-  for (int level : {11, 4}) {
+  for (int level : {11, 4, 50}) {
     SCOPED_TRACE(level);
     Start(level);
     ASSERT_NE(GoalsPopup(), nullptr);
@@ -92,13 +93,17 @@ TEST_P(LevelStartLook, TheGoalsPopupShowsTheHudsWidgetsAndLeavesTheTutorialsText
       player->Run(1.0 / 60);
       auto* popup = GoalsPopup();
       if (!popup) break;
+      // The window, and its title's ribbon, which stands out over its top edge.
       const auto* window = popup->GetGameObject().FindChild("Window");
+      const auto* ribbon = window->FindChild("Title");
+      ASSERT_NE(ribbon, nullptr);
       for (const auto& label :
            {tutorials->TextTop, tutorials->MiddleBottom, tutorials->MiddleCenter}) {
         if (!label->ActiveInHierarchy()) continue;
         ++framesWithText;
-        EXPECT_FALSE(OnScreen(world, *window).Overlaps(OnScreen(world, *label)))
-            << "frame " << frame << " after the popup settled";
+        for (const auto* part : {window, ribbon})
+          EXPECT_FALSE(OnScreen(world, *part).Overlaps(OnScreen(world, *label)))
+              << part->Name() << ", frame " << frame << " after the popup settled";
       }
     }
     EXPECT_GT(framesWithText, 0) << "the tutorial writes while the popup closes";

@@ -76,6 +76,9 @@ class ITutorialManager {
   // Runs the first tutorial that is active for the selected level to its end; completes at once
   // when none is.
   virtual Engine::Task<> StartTutorials() = 0;
+  // The level is won or lost: a tutorial still waiting on the player leaves the screen, not
+  // completed.
+  virtual void EndTutorials() = 0;
 };
 
 // The hint label that explains a bomb gem the first few times one is about to go off; the board

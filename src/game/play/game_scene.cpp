@@ -215,6 +215,7 @@ Engine::Task<> GameScene::CheckEndGame(int bonusRushCount) {
 
   if (allComplete) {
     EndGame();
+    EndTutorials();
     AdvanceFrontier();
     if (board.level.limitType == Common::LimitType::Moves && board.level.awardSpecialCandies &&
         board.currentLimit >= 1)
@@ -228,6 +229,13 @@ Engine::Task<> GameScene::CheckEndGame(int bonusRushCount) {
     co_await OpenLosePopup();
   else
     co_await OpenNoMovesOrTimePopupAsync(bonusRushCount);
+}
+
+// A tutorial that waits for a booster, say, while the player plays on and ends the level leaves
+// with it, before the finale and the end popups.
+void GameScene::EndTutorials() {
+  if (auto* tutorials = gameBoard ? gameBoard->tutorialManager.Get() : nullptr)
+    tutorials->EndTutorials();
 }
 
 void GameScene::AdvanceFrontier() {
@@ -285,6 +293,7 @@ Engine::Task<> GameScene::OpenWinPopupInternal() {
 }
 
 Engine::Task<> GameScene::OpenLosePopup() {
+  EndTutorials();
   Play("Lose");
   auto popup = co_await OpenPopupAsync<Core::Popup>(kLosePopup);
   if (auto* end = ViewOf<IEndGameView>(popup)) {

@@ -119,6 +119,7 @@ class GameScene : public Core::BaseScene, public Common::IBoardScreen, public IL
   Engine::Task<> OpenNoMovesOrTimePopupAsync(int bonusRushCount);
   Engine::Task<> OpenNoMovesOrTimePopup(int bonusRushCount);
   void AdvanceFrontier();
+  void EndTutorials();
 
   bool poolsInitialized_ = false;
 };

@@ -81,7 +81,9 @@ Engine::Task<> TutorialBase::Run(TutorialManager& manager) {
 
 Engine::Task<> TutorialBase::Process(Engine::Ref<TutorialManager> manager) {
   Common::GameBoard& board = *manager->Board;
-  const Engine::CancellationToken token = board.LevelToken();
+  runStop_ = std::make_shared<Engine::CancellationSource>(
+      Engine::CancellationSource::Linked({board.LevelToken()}));
+  const Engine::CancellationToken token = runStop_->Token();
   // A run starts from a clean state, whatever an earlier run of this level left behind.
   const int run = ++runs_;
   running_ = true;
@@ -89,7 +91,8 @@ Engine::Task<> TutorialBase::Process(Engine::Ref<TutorialManager> manager) {
   // A step may turn the hand; the next tutorial finds it at rest again.
   if (auto* hand = manager->Handle.TryGet()) restRotation_ = hand->GetTransform().LocalRotation();
   board.IsTutorialMode = true;
-  // Leaving or restarting the level takes the props back at once, before anything new starts.
+  // Leaving, restarting or ending the level takes the props back at once, before anything new
+  // starts.
   const auto tidy = token.Register([this, manager, run] {
     if (run == runs_ && manager) Tidy(*manager);
   });
@@ -110,6 +113,10 @@ Engine::Task<> TutorialBase::Process(Engine::Ref<TutorialManager> manager) {
   if (failure) std::rethrow_exception(failure);
 }
 
+void TutorialBase::EndRun() {
+  if (running_ && runStop_) runStop_->Cancel();
+}
+
 Engine::Task<> TutorialBase::RunStep(Engine::Ref<TutorialManager> manager, TutorialStep step) {
   if (auto* swap = std::get_if<SwapStep>(&step)) {
     co_await RunSwap(manager, std::move(*swap));
@@ -125,7 +132,7 @@ Engine::Task<> TutorialBase::RunStep(Engine::Ref<TutorialManager> manager, Tutor
 }
 
 Engine::Task<> TutorialBase::RunSwap(Engine::Ref<TutorialManager> manager, SwapStep step) {
-  const Engine::CancellationToken token = manager->Board->LevelToken();
+  const Engine::CancellationToken token = runStop_->Token();
   Engine::World& world = GetWorld();
   if (step.clearMoveFlag) {
     moveMade = false;
@@ -164,7 +171,7 @@ Engine::Task<> TutorialBase::RunSwap(Engine::Ref<TutorialManager> manager, SwapS
 
 Engine::Task<> TutorialBase::RunExplanation(Engine::Ref<TutorialManager> manager,
                                             ExplanationStep step) {
-  const Engine::CancellationToken token = manager->Board->LevelToken();
+  const Engine::CancellationToken token = runStop_->Token();
   manager->ShowCover(true);
   RaiseAll(*manager, step.raised);
   if (step.raiseGoalPanel) RaiseGoalPanel(*manager);
@@ -174,7 +181,7 @@ Engine::Task<> TutorialBase::RunExplanation(Engine::Ref<TutorialManager> manager
 }
 
 Engine::Task<> TutorialBase::RunPause(Engine::Ref<TutorialManager> manager) {
-  const Engine::CancellationToken token = manager->Board->LevelToken();
+  const Engine::CancellationToken token = runStop_->Token();
   if (auto* hand = manager->Handle.TryGet()) hand->SetActive(false);
   manager->ShowCover(true);
   co_await Engine::Delay(kPauseSeconds, token);
@@ -183,7 +190,7 @@ Engine::Task<> TutorialBase::RunPause(Engine::Ref<TutorialManager> manager) {
 
 Engine::Task<> TutorialBase::RunBoosterButton(Engine::Ref<TutorialManager> manager,
                                               BoosterButtonStep step) {
-  const Engine::CancellationToken token = manager->Board->LevelToken();
+  const Engine::CancellationToken token = runStop_->Token();
   if (auto* player = Common::PuzzleMatchManager::instance.TryGet();
       player && Common::PuzzleMatchManager::GetBoosterCount(step.booster) <= 0)
     player->SetBoosterCount(step.booster, player->gameConfig.ingameBoosterAmount[step.booster]);
@@ -221,7 +228,7 @@ Engine::Task<> TutorialBase::RunBoosterButton(Engine::Ref<TutorialManager> manag
 
 Engine::Task<> TutorialBase::RunBoosterTarget(Engine::Ref<TutorialManager> manager,
                                               BoosterTargetStep step) {
-  const Engine::CancellationToken token = manager->Board->LevelToken();
+  const Engine::CancellationToken token = runStop_->Token();
   GameObject& hand = *manager->Handle;
   originalRotation_ = hand.GetTransform().LocalRotation();
   PlaceHand(*manager, CellPoint(*manager, step.target), 0.f);

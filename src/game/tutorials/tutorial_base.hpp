@@ -8,6 +8,7 @@
 // and raised; the next start of its level runs it afresh.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,9 @@ class TutorialBase : public Engine::Component {
 
   Engine::Task<> Run(TutorialManager& manager);
   bool IsRunning() const { return running_; }
+  // The level is over while the run still waits on the player: the run ends there, its props
+  // leave the screen and it is not completed, so it runs again at the level's next start.
+  void EndRun();
   void SetCompleted() const;
   bool IsCompleted() const;
   std::string StoreKey() const;
@@ -118,6 +122,8 @@ class TutorialBase : public Engine::Component {
   Engine::Subscription turnHandler_;
   bool running_ = false;
   int runs_ = 0;
+  // Ends the run's waits; linked to the level's lifetime.
+  std::shared_ptr<Engine::CancellationSource> runStop_;
 };
 
 }  // namespace Palvenor::Game::Tutorials

@@ -15,6 +15,10 @@ Engine::Task<> TutorialManager::StartTutorials() {
   }
 }
 
+void TutorialManager::EndTutorials() {
+  if (TutorialBase* running = Running()) running->EndRun();
+}
+
 TutorialBase* TutorialManager::Running() const {
   for (const auto& entry : Tutorials)
     if (auto* tutorial = entry.TryGet(); tutorial && tutorial->IsRunning()) return tutorial;

@@ -34,6 +34,7 @@ class TutorialManager final : public Engine::Component, public Common::ITutorial
   Engine::Ref<Engine::GameObject> Handle;
 
   Engine::Task<> StartTutorials() override;
+  void EndTutorials() override;
 
   // The tutorial running now, if any.
   TutorialBase* Running() const;

@@ -34,9 +34,11 @@ constexpr glm::vec2 kLabelSize{980, 190};
 constexpr float kLabelTextSize = 48;
 // Below the HUD (over the board's top two rows), above the booster row (over the board's last
 // two and a half rows, clear of the sixth row that tutorials light up), and in the middle of the
-// screen.
+// screen, raised clear of the goals popup and the ribbon on its top edge: a level's first text
+// shows as that popup starts to close, and it shrinks where it stood, in the middle.
 constexpr float kTopLabelBelowHud = 10;
 constexpr float kBottomLabelAboveBoosters = 285;
+constexpr float kMiddleLabelAboveCentre = 380;
 // The hand is drawn in cells: its picture one cell wide, the fingertip at its lower edge,
 // 0.42 cells from the pivot. Unrotated it points down; at rest it is turned to point left.
 constexpr glm::vec2 kHandSize{0.95f, 1.2f};
@@ -158,7 +160,8 @@ void BuildTutorials(GameObject& root) {
       LabelPanel(boosters, "TutorialTextMiddleBottom",
                  {0, PlayLayout::kBoosterHeight / 2 + kBottomLabelAboveBoosters});
   GameObject* canvas = hud.Parent();
-  manager.MiddleCenter = LabelPanel(canvas ? *canvas : hud, "TutorialTextMiddleCenter", {0, 0});
+  manager.MiddleCenter =
+      LabelPanel(canvas ? *canvas : hud, "TutorialTextMiddleCenter", {0, kMiddleLabelAboveCentre});
   manager.Handle = BuildHand(root);
 
   for (const Shipped& shipped : kShipped)

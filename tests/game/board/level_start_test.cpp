@@ -20,6 +20,7 @@ class TutorialStub final : public Engine::Component, public Common::ITutorialMan
     started = true;
     co_await Engine::Delay(kSeconds);
   }
+  void EndTutorials() override {}
   static constexpr double kSeconds = 1;
   bool started = false;
 };

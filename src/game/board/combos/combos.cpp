@@ -50,13 +50,15 @@ void DestroyAll(GameBoard& board, const TileList& tiles, const TileList& sources
 }
 
 // A row adds each of its pieces, a column only those not listed yet; every cell that holds a
-// piece shows a beam either way.
+// piece shows a beam either way, on the cell, so that the beam runs straight along the line's
+// cells even past a piece still falling in from above the board.
 void SweepRow(GameBoard& board, FxPool& fxPool, TileList& tiles, int y) {
   if (y < 0 || y >= board.level.height) return;
   for (int x = 0; x < board.level.width; ++x)
     if (auto* piece = board.GetTile(x, y)) {
       tiles.emplace_back(piece);
-      PlaceFromPool(fxPool.horizontalStripedCandyExplosion, PositionOf(*piece));
+      PlaceFromPool(fxPool.horizontalStripedCandyExplosion,
+                    board.tilePositions[board.CellIndex(x, y)]);
     }
 }
 
@@ -65,7 +67,8 @@ void SweepColumn(GameBoard& board, FxPool& fxPool, TileList& tiles, int x) {
   for (int y = 0; y < board.level.height; ++y)
     if (auto* piece = board.GetTile(x, y)) {
       if (!Listed(tiles, piece)) tiles.emplace_back(piece);
-      PlaceFromPool(fxPool.verticalStripedCandyExplosion, PositionOf(*piece));
+      PlaceFromPool(fxPool.verticalStripedCandyExplosion,
+                    board.tilePositions[board.CellIndex(x, y)]);
     }
 }
 

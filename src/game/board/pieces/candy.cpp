@@ -36,24 +36,35 @@ void Candy::UpdateGameState(GameState& state) {
 
 TileList StripedCandy::Explode() {
   TileList line;
+  std::vector<glm::vec2> cells;
   const Level& level = board->level;
   if (direction == StripeDirection::Horizontal) {
-    for (int column = 0; column < level.width; ++column)
+    for (int column = 0; column < level.width; ++column) {
       line.emplace_back(board->GetTile(column, y));
+      cells.push_back(board->tilePositions[board->CellIndex(column, y)]);
+    }
   } else {
-    for (int row = 0; row < level.height; ++row) line.emplace_back(board->GetTile(x, row));
+    for (int row = 0; row < level.height; ++row) {
+      line.emplace_back(board->GetTile(x, row));
+      cells.push_back(board->tilePositions[board->CellIndex(x, row)]);
+    }
   }
   cachedTiles.clear();
-  for (const auto& piece : line)
-    if (piece) cachedTiles.push_back(piece);
+  cachedCells.clear();
+  for (std::size_t i = 0; i < line.size(); ++i)
+    if (line[i]) {
+      cachedTiles.push_back(line[i]);
+      cachedCells.push_back(cells[i]);
+    }
   return line;
 }
 
+// The beam lies on the cells of the line, not on the pictures in them: in a cascade a piece of
+// the line may still be falling into its cell, or be above the board, hidden, on its way in.
 void StripedCandy::ShowExplosionFx(FxPool& pool) {
   Candy::ShowExplosionFx(pool);
   const auto& beam = pool.GetStripedCandyExplosionPool(direction);
-  for (const auto& piece : cachedTiles)
-    if (piece) PlaceFromPool(beam, piece->GetTransform().Position());
+  for (const glm::vec2 cell : cachedCells) PlaceFromPool(beam, cell);
   PlayBoardSound(kLineSound);
 }
 

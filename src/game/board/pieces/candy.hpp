@@ -3,6 +3,10 @@
 // wrapped gem that clears the cells around it, and the colour bomb. A lamp candy is a plain gem
 // marked as made by a lamp; bomb gems and scarab gems are gems too (their own files).
 
+#include <vector>
+
+#include <glm/vec2.hpp>
+
 #include "game/board/pieces/tile.hpp"
 #include "game/model/board_enumerations.hpp"
 
@@ -28,10 +32,12 @@ class StripedCandy : public Candy {
   StripeDirection direction = StripeDirection::Horizontal;
   // The pieces of the last blast, kept for its beams until the next one.
   TileList cachedTiles;
+  // The centres of their cells, where the beams lie.
+  std::vector<glm::vec2> cachedCells;
 
   // Every cell of its row (horizontal) or column (vertical), itself included.
   TileList Explode() override;
-  // Its shards, a beam over every piece of the line, and the line's sound.
+  // Its shards, a beam over every cell of the line that holds a piece, and the line's sound.
   void ShowExplosionFx(FxPool& pool) override;
 };
 
