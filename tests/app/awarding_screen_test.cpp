@@ -44,12 +44,8 @@ fs::path WriteLevel(const fs::path& folder) {
 // Into the level from the home screen, then moves as a person makes them, the board read between
 // them and every frame watched for the awarding's popup; the frame it opened in, or -1.
 int WinWithMovesLeft(JourneyPlayer& player) {
-  player.Run(3);
-  player.Wait(0);
-  player.Tap("Play", 0.6);
-  EXPECT_EQ(player.Popup(), "StartLevelPopup");
-  player.Tap("Play", 3);
-  EXPECT_EQ(player.answer["state"], "gameplay");
+  player.EnterNextLevel();
+  if (::testing::Test::HasFatalFailure()) return -1;
   auto& world = player.World();
   std::mt19937_64 random(3);
   for (int frame = 0; frame < 60 * 120; ++frame) {
@@ -68,16 +64,8 @@ int WinWithMovesLeft(JourneyPlayer& player) {
 }
 
 Json Save(const Json& changes = Json::object()) {
-  Json save{{"AgreeWithPrivacyPolicy", 1},
-            {"next_level", kLevel},
-            {"SeasonPass_Tutorial_Completed", 1},
-            {"BonusRush_FirstTime", 1},
-            {"RewardedAdTutorial_on_start_after", 1},
-            {"RewardedAdTutorial_has_not_booster", 1},
-            {"Bonuses_Tutorial_Completed", 1},
-            {"WinStreak_Tutorial_Completed", 1},
-            {"Tutorial_CrossHelperTutorial", "completed"},
-            {"date_last_played", GiftClaimedToday()}};
+  Json save = PastTheTours(kLevel);
+  save["Tutorial_CrossHelperTutorial"] = "completed";
   save.update(changes);
   return save;
 }

@@ -51,26 +51,13 @@ class BoardInPlay : public ::testing::Test {
   // A returning player who has seen every tutorial and popup of the home screen, with the level
   // next; the home's Play button and the pre-level popup's take them into it.
   void Enter(int level, const Json& keys = Json::object()) {
-    Json store = {{"AgreeWithPrivacyPolicy", 1},
-                  {"next_level", level},
-                  {"date_last_played", GiftClaimedToday()},
-                  {"BonusRush_FirstTime", 1},
-                  {"win_streak_step_key", 0},
-                  {"Bonuses_Tutorial_Completed", 1},
-                  {"WinStreak_Tutorial_Completed", 1},
-                  {"SeasonPass_Tutorial_Completed", 1},
-                  {"RewardedAdTutorial_has_not_booster", 1},
-                  {"RewardedAdTutorial_on_start_after", 1}};
+    Json store = PastTheTours(level);
+    store["win_streak_step_key"] = 0;
     store.update(keys);
     std::ofstream(save) << store.dump();
     player =
         std::make_unique<JourneyPlayer>(save, std::vector<fs::path>{LUMIRADEL_BOARD_LEVELS_DIR});
-    player->Wait(2.5);
-    ASSERT_EQ(player->answer["state"], "levels");
-    player->Tap("Play", 1);
-    ASSERT_EQ(player->Popup(), "StartLevelPopup");
-    player->Tap("Play", 3);
-    ASSERT_EQ(player->answer["state"], "gameplay");
+    ASSERT_NO_FATAL_FAILURE(player->EnterNextLevel());
     player->WaitReady();
   }
 

@@ -145,6 +145,16 @@ class JourneyPlayer {
     for (double waited = 0; waited < 20 && !Ready(); waited += 0.1) Wait(0.1);
     EXPECT_TRUE(Ready());
   }
+  // From the home screen, as the game opens on it, through the pre-level popup into the next
+  // level, its goals still showing.
+  void EnterNextLevel() {
+    Wait(2.5);
+    ASSERT_EQ(answer["state"], "levels");
+    Tap("Play", 1);
+    ASSERT_EQ(Popup(), "StartLevelPopup");
+    Tap("Play", 3);
+    ASSERT_EQ(answer["state"], "gameplay");
+  }
   // Plays until the level ends or more moves are sold, and waits for the popup to show whole.
   void PlayToEnd() {
     Play();

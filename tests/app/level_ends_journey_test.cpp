@@ -39,18 +39,11 @@ constexpr int kSpentTimeLevel = 63;
 // A bomb gem goes off at the end of the seventh turn.
 constexpr int kBombTurns = 7;
 
-// A player past the tours of the home screen and of the pre-level popup, with today's gift taken.
+// A player past the tours, with coins to spend.
 Json Player(int nextLevel) {
-  return {{"AgreeWithPrivacyPolicy", 1},
-          {"next_level", nextLevel},
-          {"num_coins", 5000},
-          {"date_last_played", GiftClaimedToday()},
-          {"SeasonPass_Tutorial_Completed", 1},
-          {"RewardedAdTutorial_on_start_after", 1},
-          {"RewardedAdTutorial_has_not_booster", 1},
-          {"Bonuses_Tutorial_Completed", 1},
-          {"WinStreak_Tutorial_Completed", 1},
-          {"BonusRush_FirstTime", 1}};
+  Json save = PastTheTours(nextLevel);
+  save["num_coins"] = 5000;
+  return save;
 }
 
 class LevelEnds : public ::testing::Test {
@@ -60,12 +53,7 @@ class LevelEnds : public ::testing::Test {
     std::ofstream(file) << save.dump();
     player.reset();  // one game at a time
     player = std::make_unique<JourneyPlayer>(file, std::move(folders));
-    player->Wait(2.5);
-    ASSERT_EQ(player->answer["state"], "levels");
-    player->Tap("Play", 1);
-    ASSERT_EQ(player->Popup(), "StartLevelPopup");
-    player->Tap("Play", 3);
-    ASSERT_EQ(player->answer["state"], "gameplay");
+    ASSERT_NO_FATAL_FAILURE(player->EnterNextLevel());
     player->WaitReady();
   }
   // Lets the seconds pass, noting every popup that was on top meanwhile.

@@ -28,23 +28,11 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-Json Player(int nextLevel) {
-  return {{"AgreeWithPrivacyPolicy", 1},
-          {"next_level", nextLevel},
-          {"date_last_played", GiftClaimedToday()},
-          {"SeasonPass_Tutorial_Completed", 1},
-          {"RewardedAdTutorial_on_start_after", 1},
-          {"RewardedAdTutorial_has_not_booster", 1},
-          {"Bonuses_Tutorial_Completed", 1},
-          {"WinStreak_Tutorial_Completed", 1},
-          {"BonusRush_FirstTime", 1}};
-}
-
 class LevelStartLook : public ::testing::TestWithParam<glm::ivec2> {
  protected:
   // From the home screen into the next level, up to the moment its goals popup opens.
   void Start(int level) {
-    std::ofstream(file) << Player(level).dump();
+    std::ofstream(file) << PastTheTours(level).dump();
     player.reset();  // one game at a time
     player = std::make_unique<JourneyPlayer>(file, std::vector<fs::path>{}, 7, std::nullopt,
                                              Engine::ImageSize{GetParam().x, GetParam().y});

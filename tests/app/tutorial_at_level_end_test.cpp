@@ -47,23 +47,9 @@ bool ShowsAnything(const Game::Tutorials::TutorialManager& tutorials) {
 TEST(TutorialAtLevelEnd, ABoosterTutorialLeftWaitingLeavesTheScreenWhenTheLevelIsWon) {
   const Engine::Testing::TempFolder folder;
   const fs::path save = folder.Path() / "lollipop.json";
-  std::ofstream(save) << Json{
-      {"AgreeWithPrivacyPolicy", 1},
-      {"next_level", kLollipopLevel},
-      {"SeasonPass_Tutorial_Completed", 1},
-      {"BonusRush_FirstTime", 1},
-      {"RewardedAdTutorial_on_start_after", 1},
-      {"RewardedAdTutorial_has_not_booster", 1},
-      {"Bonuses_Tutorial_Completed", 1},
-      {"WinStreak_Tutorial_Completed", 1},
-      {"date_last_played",
-       GiftClaimedToday()}}.dump();
+  std::ofstream(save) << PastTheTours(kLollipopLevel).dump();
   JourneyPlayer player(save, {});
-  player.Run(3);
-  player.Wait(0);
-  player.Tap("Play", 0.6);
-  player.Tap("Play", 3);
-  ASSERT_EQ(player.answer["state"], "gameplay");
+  ASSERT_NO_FATAL_FAILURE(player.EnterNextLevel());
   auto& world = player.World();
   const auto* tutorials = world.FindObjectOfType<Game::Tutorials::TutorialManager>();
   ASSERT_NE(tutorials, nullptr);
