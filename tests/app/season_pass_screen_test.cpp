@@ -43,9 +43,9 @@ const Engine::WallTime kMidJanuary = std::chrono::sys_days{std::chrono::year{202
 
 // The shipped configuration with a season whose first step needs no star, the next nine 3 each,
 // then ten of 4 and ten of 5, so that the counts below stay put when the game's own season is
-// tuned.
-std::filesystem::path SeasonOfThrees() {
-  const auto folder = std::filesystem::path(::testing::TempDir()) / "season_of_threes";
+// tuned. Each game writes it into its own folder, since the tests run side by side.
+std::filesystem::path SeasonOfThrees(const std::filesystem::path& within) {
+  const auto folder = within / "season_of_threes";
   std::filesystem::create_directories(folder);
   json config =
       json::parse(std::ifstream(std::string(LUMIRADEL_RESOURCES_DIR) + "/game_configuration.json"));
@@ -63,7 +63,7 @@ class SeasonGame : public SavedGame {
   SeasonGame(const Engine::Testing::TempFolder& folder, json save,
              Engine::WallTime now = kMidJanuary)
       : SavedGame(folder.Path() / "season.json", Start(now), PlayedOn(std::move(save), now),
-                  Options(now)) {}
+                  Options(folder, now)) {}
 
   std::string ClearedShown() {
     auto* popup = World().FindObjectOfType<Game::Popups::SeasonPassPopup>();
@@ -92,9 +92,10 @@ class SeasonGame : public SavedGame {
     save["date_last_played"] = Game::DailyBonusService::FormatDate(Engine::StartOfDay(now));
     return save;
   }
-  static App::DriverOptions Options(Engine::WallTime now) {
+  static App::DriverOptions Options(const Engine::Testing::TempFolder& folder,
+                                    Engine::WallTime now) {
     App::DriverOptions options;
-    options.resourceFolders = {SeasonOfThrees(), LUMIRADEL_RESOURCES_DIR};
+    options.resourceFolders = {SeasonOfThrees(folder.Path()), LUMIRADEL_RESOURCES_DIR};
     options.now = now;
     return options;
   }
